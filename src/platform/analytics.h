@@ -1,0 +1,32 @@
+#pragma once
+// Analytics: events are id texts of colon-separated parts. The desktop backend appends them to a
+// local log file in the save folder. The build text and the two keys come from a configuration
+// file and are never logged.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tovik {
+
+struct AnalyticsConfig {
+  std::string build;
+  std::string gameKey;
+  std::string secretKey;
+};
+
+class Analytics {
+public:
+  void configure(const AnalyticsConfig& cfg) { cfg_ = cfg; }
+  void setLogFile(std::filesystem::path p) { file_ = std::move(p); }
+  void event(const std::string& id);
+  const std::vector<std::string>& sent() const { return sent_; }
+  void clear() { sent_.clear(); }
+  bool initialised() const { return !cfg_.gameKey.empty(); }
+
+private:
+  AnalyticsConfig cfg_;
+  std::filesystem::path file_;
+  std::vector<std::string> sent_;
+};
+
+}  // namespace tovik

@@ -1,0 +1,49 @@
+#pragma once
+// The art library: every sprite by name, from data/art/manifest.json, plus generated sprites
+// (player portraits "Spr_player_N"). Backends rasterise the SVG; the core uses sizes and origins
+// for hit areas.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tovik {
+
+struct SpriteInfo {
+  std::string name;
+  int width = 0;      // one frame, in play-area units
+  int height = 0;
+  double originX = 0; // the point drawn at the component's position
+  double originY = 0;
+  int frames = 1;
+  std::string group;  // art group it is loaded and released with
+  // Either one SVG file per frame, or one horizontal strip of `frames` frames in files[0].
+  std::vector<std::string> files;
+  bool strip = false;
+  bool generated = false;  // SVG text comes from a generator, not a file
+};
+
+class ArtLibrary {
+public:
+  // Reads data/art/manifest.json. A missing or bad manifest gives an empty library.
+  bool load(const std::filesystem::path& artDir);
+  const SpriteInfo* find(const std::string& name) const;
+  // SVG text of one frame of a sprite (file contents or generated); empty if unknown.
+  std::string svg(const std::string& name, int frame) const;
+  std::vector<std::string> namesInGroup(const std::string& group) const;
+  const std::filesystem::path& dir() const { return dir_; }
+
+  using Generator = std::function<std::optional<std::string>(const std::string& name, SpriteInfo& info)>;
+  // A generator answers names it knows (giving their SVG and filling info) and nullopt otherwise.
+  void addGenerator(Generator g) { generators_.push_back(std::move(g)); }
+
+private:
+  std::filesystem::path dir_;
+  std::map<std::string, SpriteInfo> sprites_;
+  std::vector<Generator> generators_;
+  mutable std::map<std::string, SpriteInfo> generatedInfo_;
+};
+
+}  // namespace tovik

@@ -1,0 +1,20 @@
+#pragma once
+// Sound: every named sound and track is synthesised at start-up by our own code.
+#include <string>
+#include <vector>
+
+namespace tovik {
+
+class Audio {
+public:
+  virtual ~Audio() = default;
+  virtual void play(const std::string& name, bool loop, double gain = 1.0, double pitch = 1.0) = 0;
+  virtual void stop(const std::string& name) = 0;
+  virtual void stopAll() = 0;
+  virtual bool isPlaying(const std::string& name) const = 0;
+  virtual void setGain(const std::string& name, double gain) = 0;
+  // Names of the sounds playing now (for the driver's dump).
+  virtual std::vector<std::string> playing() const = 0;
+};
+
+}  // namespace tovik

@@ -1,0 +1,28 @@
+#include "platform/device.h"
+
+namespace tovik {
+
+void Device::backspace() {
+  if (typed_.empty()) return;
+  std::size_t i = typed_.size() - 1;
+  while (i > 0 && (static_cast<unsigned char>(typed_[i]) & 0xC0) == 0x80) --i;
+  typed_.erase(i);
+}
+
+bool Device::isWebAddress(const std::string& url) {
+  auto starts = [&](const char* p) { return url.rfind(p, 0) == 0; };
+  if (!(starts("http://") || starts("https://"))) return false;
+  for (unsigned char c : url) {
+    if (c <= 0x20 || c == 0x7F || c == '"' || c == '\'' || c == '`' || c == '\\') return false;
+  }
+  return url.size() > 8;
+}
+
+bool Device::openUrl(const std::string& url, bool newWindow) {
+  if (!isWebAddress(url)) return false;
+  lastUrl_ = url;
+  launchBrowser(url, newWindow);
+  return true;
+}
+
+}  // namespace tovik

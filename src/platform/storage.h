@@ -1,0 +1,88 @@
+#pragma once
+// Files of the game: writable saves in the save folder, read-only data in the data folder.
+//
+// Saves are atomic: a temp file in the same folder is written, flushed and fsynced, renamed over
+// the old one, and the folder fsynced; the previous good version is kept as "<name>.bak". A file
+// that exists but cannot be read falls back to its backup; with no good copy it is moved aside
+// ("<name>.bad-N") and the reader goes on as if it were missing.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/value.h"
+
+namespace tovik {
+
+using CsvGrid = std::vector<std::vector<std::string>>;
+
+class Storage {
+public:
+  Storage(std::filesystem::path saveDir, std::filesystem::path dataDir);
+
+  const std::filesystem::path& saveDir() const { return saveDir_; }
+  const std::filesystem::path& dataDir() const { return dataDir_; }
+
+  // --- key-value map files (our protected form) in the save folder.
+  // nullopt when the file is missing or neither it nor its backup can be read.
+  std::optional<ValueMap> loadMap(const std::string& file) const;
+  bool saveMap(const std::string& file, const ValueMap& map);
+  // Loads the whole map (empty if missing), replaces the given keys, saves it.
+  bool updateMap(const std::string& file, const ValueMap& changes);
+
+  // --- the settings file (tempdat.ini): sections and keys; every read has a default, every write
+  // is on disk at once.
+  double readNumber(const std::string& section, const std::string& key, double def) const;
+  std::string readText(const std::string& section, const std::string& key, const std::string& def) const;
+  bool writeNumber(const std::string& section, const std::string& key, double value);
+  bool writeText(const std::string& section, const std::string& key, const std::string& value);
+  bool hasKey(const std::string& section, const std::string& key) const;
+  void setSettingsFile(std::string name) { settingsFile_ = std::move(name); }
+  const std::string& settingsFile() const { return settingsFile_; }
+
+  // --- CSV grids from the data folder (read-only). nullopt when missing.
+  std::optional<CsvGrid> readCsv(const std::string& dataFile) const;
+
+  // --- one-line text files in the save folder. nullopt when missing or unreadable.
+  std::optional<std::string> readLine(const std::string& file) const;
+  bool writeLine(const std::string& file, const std::string& line);
+
+  // --- plain files of the save folder.
+  bool exists(const std::string& file) const;
+  bool remove(const std::string& file);
+
+  // Whole-file helpers in the save folder (atomic write, backup fallback on read).
+  bool writeFileAtomic(const std::string& file, const std::string& bytes);
+  std::optional<std::string> readFileRaw(const std::string& file) const;
+
+  // Parsers of outside bytes, shared by the readers above and the fuzz targets.
+  static std::optional<ValueMap> decodeMap(const std::string& bytes);
+  static std::string encodeMap(const ValueMap& map);
+  static CsvGrid parseCsv(const std::string& bytes);
+
+  // A save folder for the tests to break a write half-way: when set, the next atomic write stops
+  // after writing this many bytes of its temp file and reports failure (as a kill would).
+  void failNextWriteAfter(std::size_t bytes) { failAfter_ = bytes; }
+
+private:
+  std::filesystem::path savePath(const std::string& file) const;
+  std::filesystem::path saveDir_;
+  std::filesystem::path dataDir_;
+  std::string settingsFile_ = "tempdat.ini";
+  mutable std::optional<std::size_t> failAfter_;
+};
+
+// The settings file's text form: "[section]" lines and "key=value" lines; a text value is kept in
+// double quotes with backslash escapes, a number bare. Shared by Storage and the fuzz target.
+class IniDoc {
+public:
+  static IniDoc parse(const std::string& text);
+  std::string serialize() const;
+  const Value* get(const std::string& section, const std::string& key) const;
+  void set(const std::string& section, const std::string& key, Value v);
+
+private:
+  std::vector<std::pair<std::string, std::vector<std::pair<std::string, Value>>>> sections_;
+};
+
+}  // namespace tovik
