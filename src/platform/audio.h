@@ -15,6 +15,8 @@ public:
   virtual void setGain(const std::string& name, double gain) = 0;
   // Names of the sounds playing now (for the driver's dump).
   virtual std::vector<std::string> playing() const = 0;
+  // Called once per logic frame (the headless backend counts sounds down with it).
+  virtual void frameTick() {}
 };
 
 }  // namespace tovik

@@ -1,0 +1,208 @@
+#pragma once
+// The scene runtime: kinds, screens, components, the frame loop, input, suspend and resume.
+//
+// One frame (60 a second):
+//  1. timers of active components, oldest component first, timer 0 to 11 within one component;
+//  2. input events, delivered to every active component whose hit area contains the point;
+//  3. step of every active component, oldest first;
+//  4. draw by depth (lower depth nearer the viewer; equal depth: older first), play area then overlay.
+// A component created during frame t gets its first timers and step in frame t+1. A change of
+// screen asked for inside a handler takes effect when the outermost handler returns.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/component.h"
+#include "platform/globals.h"
+#include "platform/services.h"
+
+namespace tovik {
+
+// The camera of the play area and the size of the screen overlay (set by the display scaling).
+struct View {
+  double x = 208, y = 125, w = 1334, h = 750;  // play-area rectangle shown
+  double ifaceW = 1334, ifaceH = 750;          // overlay size in interface units
+  int surfaceW = 1334, surfaceH = 750;         // the surface drawn on, in pixels
+  // An overlay point in play-area units.
+  Point overlayToPlay(double ix, double iy) const { return {x + ix * w / ifaceW, y + iy * h / ifaceH}; }
+};
+
+using Factory = std::function<std::unique_ptr<Component>()>;
+
+struct Placed {
+  std::string kind;
+  double x = 0, y = 0;
+  std::function<void(Component&)> init;  // per-instance fields, set after creation
+};
+
+struct ScreenDef {
+  std::string name;
+  std::vector<Placed> placed;
+  std::function<void(World&)> onCreate;  // runs after the placed components exist
+};
+
+class World {
+public:
+  explicit World(Services services);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  Services& svc() { return services_; }
+  Globals& globals() { return globals_; }
+  View& view() { return view_; }
+  std::uint64_t frameCount() const { return frame_; }
+
+  // --- kinds
+  void registerKind(const std::string& name, const std::string& parent, Factory make);
+  template <class T>
+  void registerKind(const std::string& name, const std::string& parent = "") {
+    registerKind(name, parent, [] { return std::make_unique<T>(); });
+  }
+  bool kindExists(const std::string& name) const;
+  bool kindIsA(const std::string& kind, const std::string& ancestor) const;
+
+  // --- screens
+  void registerScreen(ScreenDef def);
+  bool screenExists(const std::string& name) const;
+  void setScreenOrder(std::vector<std::string> order);
+  // Runs at the start and at every restart of the whole game, before the first screen: creates the
+  // long-lived components.
+  void setGameStart(std::function<void(World&)> f) { gameStart_ = std::move(f); }
+  void start();
+  void gotoScreen(const std::string& name);
+  void gotoNextScreen();
+  void restartScreen();
+  void restartGame();
+  const std::string& currentScreen() const { return screen_; }
+  bool screenChangePending() const { return pending_.has_value(); }
+
+  // --- components
+  Component* create(const std::string& kind, double x = 0, double y = 0);
+  template <class T>
+  T* create(const std::string& kind, double x = 0, double y = 0) {
+    return dynamic_cast<T*>(create(kind, x, y));
+  }
+  std::vector<Component*> all(const std::string& kind) const;
+  Component* first(const std::string& kind) const;
+  bool exists(const std::string& kind) const { return first(kind) != nullptr; }
+  int count(const std::string& kind) const { return static_cast<int>(all(kind).size()); }
+  void removeAll(const std::string& kind);
+  // Arms timer k on every live component of a kind (suspended ones too: their counts then wait).
+  void armAll(const std::string& kind, int k, int frames);
+  std::vector<Component*> components() const;  // every live component, oldest first
+  template <class T>
+  T* first() const {
+    for (auto* c : components())
+      if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> all() const {
+    std::vector<T*> out;
+    for (auto* c : components())
+      if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    return out;
+  }
+  // Components under a point (active ones, oldest first).
+  std::vector<Component*> at(Point p) const;
+
+  // --- the navigation follow-up: arms timer 3 on every active component.
+  void broadcastNavigation(int frames);
+
+  // --- suspend and resume
+  void suspendAllExcept(const Component* keep);
+  void resumeKinds(std::initializer_list<std::string> kinds);
+  void resume(Component* c);
+  void resumeAll();
+
+  // --- input (queued, delivered in the input phase of the next frame), play-area units
+  void pointerPress(Point p);
+  void pointerMove(Point p);
+  void pointerRelease(Point p);
+  bool pointerDown() const { return down_; }
+  Point pointer() const { return pointer_; }
+  static constexpr int kTapFrames = 10;      // a press released within this many frames is a tap
+  static constexpr double kTapSlop = 24.0;   // and moved no further than this
+
+  // --- the frame
+  void frame();
+  // Draw only (phase 4); frame() calls it.
+  void draw();
+
+  // --- the state for the driver's dump: frame, screen, globals, profile, components
+  void dumpState(nlohmann::json& out) const;
+  // Which component kind's fields are dumped as "profile".
+  void setProfileKind(std::string k) { profileKind_ = std::move(k); }
+
+  // Runs a handler of c with the screen-change rule applied when the outermost handler returns.
+  template <class F>
+  void invoke(Component* c, F&& f) {
+    ++depth_;
+    if (c->alive_) f();
+    --depth_;
+    if (depth_ == 0) applyPending();
+  }
+
+  Log& log();
+
+private:
+  struct KindDef {
+    std::string parent;
+    Factory make;
+  };
+  enum class PendingKind { Screen, Restart, Game };
+  struct Pending {
+    PendingKind kind;
+    std::string screen;
+  };
+  struct RawEvent {
+    enum Type { Press, Move, Release } type;
+    Point p;
+  };
+
+  void applyPending();
+  void buildScreen(const std::string& name);
+  void removeForChange(bool everything);
+  void sweep();
+  void timerPass();
+  void inputPass();
+  void stepPass();
+  std::vector<Component*> snapshot() const;
+  bool eligible(const Component* c) const { return c->active() && c->createdFrame_ < frame_; }
+
+  Services services_;
+  Globals globals_;
+  View view_;
+  std::uint64_t frame_ = 0;
+  std::uint64_t nextId_ = 1;
+  std::vector<std::unique_ptr<Component>> comps_;
+  std::map<std::string, KindDef> kinds_;
+  std::map<std::string, ScreenDef> screens_;
+  std::vector<std::string> order_;
+  std::function<void(World&)> gameStart_;
+  std::string screen_;
+  std::optional<Pending> pending_;
+  int depth_ = 0;
+  bool applying_ = false;
+  bool inTimerPass_ = false;
+  std::string profileKind_ = "playerdata";
+
+  std::vector<RawEvent> events_;
+  bool down_ = false;
+  bool moved_ = false;
+  Point pointer_;
+  Point pressAt_;
+  std::uint64_t pressFrame_ = 0;
+
+  friend class Component;
+};
+
+}  // namespace tovik

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "platform/numbers.h"
+#include "platform/value.h"
+
+using namespace tovik;
+
+TEST(Numbers, TextOfNumbers) {
+  struct Case {
+    double v;
+    const char* text;
+  } cases[] = {{52.5, "52.50"}, {26.25, "26.25"}, {28, "28"}, {0, "0"}, {-3, "-3"}, {999.6, "999.60"},
+               {0.1 + 0.2, "0.30"}, {10000000, "10000000"}, {1.000001, "1"}};
+  for (const auto& c : cases) EXPECT_EQ(numText(c.v), c.text) << c.v;
+  EXPECT_EQ(fixed2(1), "1.00");
+  EXPECT_EQ(fixed2(2.5), "2.50");
+}
+
+TEST(Numbers, ExactHalvesRoundToEven) {
+  struct Case {
+    double v;
+    double r;
+  } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2}, {2.5001, 3}};
+  for (const auto& c : cases) EXPECT_EQ(roundEven(c.v), c.r) << c.v;
+}
+
+TEST(Numbers, EpsilonComparison) {
+  double acc = 0;
+  for (int i = 0; i < 470; ++i) acc += 0.3;
+  EXPECT_TRUE(approxEq(acc, 141));
+  EXPECT_FALSE(approxEq(1.0, 1.0001));
+  EXPECT_TRUE(approxLe(141.000001, 141));
+}
+
+TEST(Numbers, Utf8CountsCharacters) {
+  std::string s = "Ἀθηνᾶ Øre";  // Greek with a breathing mark and a Scandinavian letter
+  EXPECT_EQ(utf8Length("Søren"), 5u);
+  EXPECT_EQ(utf8Left("Søren Dulk", 3), "Sør");
+  EXPECT_EQ(utf8Left("ab", 5), "ab");
+  EXPECT_EQ(utf8Upper("søren éa"), "SØREN ÉA");
+  EXPECT_EQ(utf8Length(s), 9u);
+}
+
+TEST(Values, NumericValueOfTexts) {
+  EXPECT_EQ(Value("7").num(), 7);
+  EXPECT_EQ(Value("0").num(), 0);
+  EXPECT_EQ(Value("abc").num(), 0);
+  EXPECT_EQ(Value("-12.5x").num(), -12.5);
+  EXPECT_TRUE(Value("0").isText());
+  EXPECT_TRUE(Value(0).isNumber());
+  EXPECT_EQ(Value(52.5).text(), "52.50");
+}
