@@ -1,1 +1,138 @@
-int main() { return 0; }
+// The game binary: the desktop game in a window, or the headless driver for scripted checks.
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "game/game.h"
+#include "platform/clock.h"
+#include "platform/driver.h"
+#include "platform/host.h"
+#include "platform/paths.h"
+#include "platform/world.h"
+
+#ifdef TOVIK_HAVE_SDL
+#include "platform/sdl/sdl_app.h"
+#endif
+
+namespace {
+
+const char* const kUsage =
+    "Usage: tovik [options]\n"
+    "  --headless            run without a window (needs --script)\n"
+    "  --script FILE         run a driver script ('-' for standard input)\n"
+    "  --save-dir DIR        folder of the saves (default: the per-user folder)\n"
+    "  --data DIR            folder of the game's data\n"
+    "  --seed N              seed of the random generator\n"
+    "  --clock T             start a fake clock at T (seconds, or YYYY-MM-DD[THH:MM[:SS]])\n"
+    "  --window WxH          window size (default 1334x750)\n"
+    "  --fullscreen          start in fullscreen\n"
+    "  --dev                 developer buttons\n"
+    "  --log                 echo the game's log to standard error\n"
+    "  --help, --version\n";
+
+bool parseSize(const std::string& s, int& w, int& h) {
+  auto x = s.find('x');
+  if (x == std::string::npos) return false;
+  char* end = nullptr;
+  long a = std::strtol(s.c_str(), &end, 10);
+  if (end != s.c_str() + x) return false;
+  long b = std::strtol(s.c_str() + x + 1, &end, 10);
+  if (*end != '\0' || a < 64 || b < 64 || a > 16384 || b > 16384) return false;
+  w = static_cast<int>(a);
+  h = static_cast<int>(b);
+  return true;
+}
+
+int bad(const std::string& msg) {
+  std::cerr << "tovik: " << msg << "\n" << kUsage;
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace tovik;
+  HostOptions host;
+  bool headless = false;
+  std::optional<std::string> script;
+  int winW = 1334, winH = 750;
+  bool fullscreen = false;
+  std::optional<std::filesystem::path> saveDir, dataDir;
+
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= argc) return std::nullopt;
+      return std::string(argv[++i]);
+    };
+    if (a == "--help" || a == "-h") {
+      std::cout << kUsage;
+      return 0;
+    } else if (a == "--version") {
+      std::cout << "tovik " << TOVIK_VERSION << "\n";
+      return 0;
+    } else if (a == "--headless") {
+      headless = true;
+    } else if (a == "--dev") {
+      host.dev = true;
+    } else if (a == "--log") {
+      host.echoLog = true;
+    } else if (a == "--fullscreen") {
+      fullscreen = true;
+    } else if (a == "--script") {
+      if (!(script = value())) return bad("--script needs a file");
+    } else if (a == "--save-dir") {
+      auto v = value();
+      if (!v || v->empty()) return bad("--save-dir needs a folder");
+      saveDir = *v;
+    } else if (a == "--data") {
+      auto v = value();
+      if (!v || v->empty()) return bad("--data needs a folder");
+      dataDir = *v;
+    } else if (a == "--seed") {
+      auto v = value();
+      char* end = nullptr;
+      if (!v || v->empty()) return bad("--seed needs a number");
+      host.seed = std::strtoull(v->c_str(), &end, 10);
+      if (*end != '\0') return bad("--seed needs a number");
+      if (host.seed == 0) host.seed = 1;
+    } else if (a == "--clock") {
+      auto v = value();
+      double t = 0;
+      if (!v || !due::parseClockArg(*v, t)) return bad("--clock needs seconds or a date");
+      host.fakeClock = t;
+    } else if (a == "--window") {
+      auto v = value();
+      if (!v || !parseSize(*v, winW, winH)) return bad("--window needs WxH");
+    } else {
+      return bad("unknown option " + a);
+    }
+  }
+  host.dataDir = dataDir ? *dataDir : defaultDataDir(argv[0]);
+  host.saveDir = saveDir ? *saveDir : defaultSaveDir();
+
+  if (headless) {
+    Host h(host);
+    installGame(h, GameOptions{host.dev});
+    h.world().start();
+    std::string file = script.value_or("-");
+    if (file == "-") return runScript(h, std::cin, std::cout, std::cerr);
+    std::ifstream in(file);
+    if (!in) return bad("cannot read the script " + file);
+    return runScript(h, in, std::cout, std::cerr);
+  }
+#ifdef TOVIK_HAVE_SDL
+  sdl::DesktopOptions desk;
+  desk.windowW = winW;
+  desk.windowH = winH;
+  desk.fullscreen = fullscreen;
+  desk.script = script;
+  return sdl::runDesktop(host, desk);
+#else
+  (void)fullscreen;
+  return bad("this build has no window; use --headless");
+#endif
+}

@@ -22,6 +22,8 @@ public:
   const std::vector<std::string>& sent() const { return sent_; }
   void clear() { sent_.clear(); }
   bool initialised() const { return !cfg_.gameKey.empty(); }
+  // Section [analytics], keys build, gamekey and secretkey; what is missing stays empty.
+  static AnalyticsConfig loadConfig(const std::filesystem::path& file);
 
 private:
   AnalyticsConfig cfg_;

@@ -59,13 +59,23 @@ public:
   static std::optional<ValueMap> decodeMap(const std::string& bytes);
   static std::string encodeMap(const ValueMap& map);
   static CsvGrid parseCsv(const std::string& bytes);
+  // The protected form's header (magic, version, length, checksum) put around a JSON body.
+  static std::string sealMapBody(const std::string& jsonBody);
+  // A caller's file name: a plain name, never a path (no '/', '\\', "..", NUL, not empty).
+  static bool validName(const std::string& file);
 
   // A save folder for the tests to break a write half-way: when set, the next atomic write stops
   // after writing this many bytes of its temp file and reports failure (as a kill would).
   void failNextWriteAfter(std::size_t bytes) { failAfter_ = bytes; }
 
 private:
+  using Check = bool (*)(const std::string& bytes);
   std::filesystem::path savePath(const std::string& file) const;
+  // The current file, or its backup when it is missing or fails `good`; with no good copy the
+  // file is moved aside.
+  std::optional<std::string> readChecked(const std::string& file, Check good) const;
+  // The atomic write; `good` tells whether the file it replaces is worth keeping as the backup.
+  bool writeChecked(const std::string& file, const std::string& bytes, Check good);
   std::filesystem::path saveDir_;
   std::filesystem::path dataDir_;
   std::string settingsFile_ = "tempdat.ini";
@@ -77,7 +87,10 @@ private:
 class IniDoc {
 public:
   static IniDoc parse(const std::string& text);
+  // With bareAsText every unquoted value stays text as written (for opaque keys like "0123").
+  static IniDoc parse(const std::string& text, bool bareAsText);
   std::string serialize() const;
+  bool operator==(const IniDoc& o) const = default;
   const Value* get(const std::string& section, const std::string& key) const;
   void set(const std::string& section, const std::string& key, Value v);
 

@@ -18,11 +18,15 @@ Log& fallbackLog() {
   static Log l;
   return l;
 }
+}  // namespace
+
 nlohmann::json valueJson(const Value& v) {
   if (v.isText()) return v.text();
-  return v.num();
+  double d = v.num();
+  // Whole numbers as integers, so a dump reads 0 rather than 0.0.
+  if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e15) return static_cast<std::int64_t>(d);
+  return d;
 }
-}  // namespace
 
 World::World(Services services) : services_(services) {}
 
@@ -64,7 +68,33 @@ bool World::kindIsA(const std::string& kind, const std::string& ancestor) const 
 
 void World::registerScreen(ScreenDef def) {
   std::string name = def.name;
+  auto it = screens_.find(name);
+  if (it != screens_.end()) {
+    // Extensions added before the owner registered: they follow the owner's own.
+    ScreenDef ext = std::move(it->second);
+    for (auto& p : ext.placed) def.placed.push_back(std::move(p));
+    if (ext.onCreate) {
+      auto own = std::move(def.onCreate);
+      def.onCreate = [own = std::move(own), more = std::move(ext.onCreate)](World& w) {
+        if (own) own(w);
+        more(w);
+      };
+    }
+  }
   screens_[name] = std::move(def);
+}
+
+void World::extendScreen(const std::string& name, std::vector<Placed> placed, std::function<void(World&)> onCreate) {
+  ScreenDef& def = screens_[name];
+  def.name = name;
+  for (auto& p : placed) def.placed.push_back(std::move(p));
+  if (onCreate) {
+    auto before = std::move(def.onCreate);
+    def.onCreate = [before = std::move(before), onCreate = std::move(onCreate)](World& w) {
+      if (before) before(w);
+      onCreate(w);
+    };
+  }
 }
 
 bool World::screenExists(const std::string& name) const { return screens_.count(name) != 0; }
@@ -137,7 +167,8 @@ void World::applyPending() {
         globals_.clear();
         if (services_.audio) services_.audio->stopAll();
         screen_.clear();
-        if (gameStart_) gameStart_(*this);
+        for (const auto& step : gameStart_)
+          if (step) step(*this);
         if (!pending_ && !order_.empty()) {
           removeForChange(false);
           buildScreen(order_.front());

@@ -34,6 +34,9 @@ struct View {
   Point overlayToPlay(double ix, double iy) const { return {x + ix * w / ifaceW, y + iy * h / ifaceH}; }
 };
 
+// A stored value in a dump: a text, a whole number as an integer, else a real.
+nlohmann::json valueJson(const Value& v);
+
 using Factory = std::function<std::unique_ptr<Component>()>;
 
 struct Placed {
@@ -71,11 +74,19 @@ public:
 
   // --- screens
   void registerScreen(ScreenDef def);
+  // Adds components (created after the screen's own, in this order) and creation code (run after the
+  // screen's own) to a screen; registers the screen if it does not exist yet.
+  void extendScreen(const std::string& name, std::vector<Placed> placed, std::function<void(World&)> onCreate = {});
   bool screenExists(const std::string& name) const;
   void setScreenOrder(std::vector<std::string> order);
   // Runs at the start and at every restart of the whole game, before the first screen: creates the
   // long-lived components.
-  void setGameStart(std::function<void(World&)> f) { gameStart_ = std::move(f); }
+  void setGameStart(std::function<void(World&)> f) {
+    gameStart_.clear();
+    gameStart_.push_back(std::move(f));
+  }
+  // Adds a step to the game start, after those already added.
+  void addGameStart(std::function<void(World&)> f) { gameStart_.push_back(std::move(f)); }
   void start();
   void gotoScreen(const std::string& name);
   void gotoNextScreen();
@@ -187,7 +198,7 @@ private:
   std::map<std::string, KindDef> kinds_;
   std::map<std::string, ScreenDef> screens_;
   std::vector<std::string> order_;
-  std::function<void(World&)> gameStart_;
+  std::vector<std::function<void(World&)>> gameStart_;
   std::string screen_;
   std::optional<Pending> pending_;
   int depth_ = 0;

@@ -1,0 +1,32 @@
+#include "game/game.h"
+
+#include "game/install.h"
+#include "platform/host.h"
+#include "platform/world.h"
+
+namespace tovik {
+
+namespace {
+const char* const kStartupOrder[] = {"Room0_loadscreen", "room0_gdpr", "Room2_tutorial", "Room1_startup",
+                                     "Room2_mainmenu"};
+}
+
+void installGame(Host& host, const GameOptions& opt) {
+  World& w = host.world();
+  w.setGameStart([opt](World& world) {
+    // Runs at the start and at every restart of the whole game (globals are cleared before it).
+    world.globals().set("dev", opt.dev ? 1 : 0);
+  });
+  // Each area adds its kinds and screens; start-up steps run in this order.
+  installProfile(host);
+  installShell(host);
+  installNavigation(host);
+  installSquad(host);
+  // The start-up order; a screen no area has built yet stands empty in it.
+  std::vector<std::string> order(std::begin(kStartupOrder), std::end(kStartupOrder));
+  for (const auto& name : order)
+    if (!w.screenExists(name)) w.registerScreen({name, {}, {}});
+  w.setScreenOrder(order);
+}
+
+}  // namespace tovik

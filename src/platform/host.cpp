@@ -1,0 +1,84 @@
+#include "platform/host.h"
+
+#include <fstream>
+#include <sstream>
+
+
+namespace tovik {
+
+namespace {
+
+// Length of a sound for the headless backend: one-shots end after it, so "is it still playing"
+// answers as it would with a device.
+double soundLength(const std::string& name) {
+  if (name.rfind("Soundtrack", 0) == 0 || name == "Soundcrowdmur") return 60.0;
+  return 2.0;
+}
+
+std::string readAll(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return {};
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace
+
+Host::Host(HostOptions opt) : opt_(std::move(opt)) {
+  std::error_code ec;
+  std::filesystem::create_directories(opt_.saveDir, ec);
+  storage_ = std::make_unique<Storage>(opt_.saveDir, opt_.dataDir);
+  if (opt_.fakeClock)
+    clock_ = std::make_unique<FakeClock>(*opt_.fakeClock);
+  else
+    clock_ = std::make_unique<RealClock>();
+  random_.seed(opt_.seed != 0 ? opt_.seed : static_cast<std::uint64_t>(RealClock().now() * 1000.0) | 1u);
+  log_.setEcho(opt_.echoLog);
+
+  config_ = std::make_unique<IniDoc>(IniDoc::parse(readAll(opt_.dataDir / "config.ini"), true));
+  analytics_.configure(Analytics::loadConfig(opt_.dataDir / "config.ini"));
+  analytics_.setLogFile(opt_.saveDir / "analytics.log");
+  notifications_ = std::make_unique<Notifications>(storage_.get());
+  notifications_->load();
+  art_.load(opt_.dataDir / "art");
+
+  if (opt_.audio) {
+    audio_ = opt_.audio;
+  } else {
+    headlessAudio_ = std::make_unique<HeadlessAudio>(soundLength);
+    audio_ = headlessAudio_.get();
+  }
+  if (opt_.device) {
+    device_ = opt_.device;
+  } else {
+    ownDevice_ = std::make_unique<Device>();
+    device_ = ownDevice_.get();
+  }
+
+  Services s;
+  s.audio = audio_;
+  s.storage = storage_.get();
+  s.clock = clock_.get();
+  s.random = &random_;
+  s.device = device_;
+  s.analytics = &analytics_;
+  s.notifications = notifications_.get();
+  s.log = &log_;
+  s.art = &art_;
+  world_ = std::make_unique<World>(s);
+  canvas_ = std::make_unique<RecordingCanvas>(opt_.canvas, &world_->view());
+  world_->svc().canvas = canvas_.get();
+}
+
+Host::~Host() {
+  // Components go before the services they talk to.
+  world_.reset();
+}
+
+std::string Host::config(const std::string& section, const std::string& key, const std::string& def) const {
+  if (const Value* v = config_->get(section, key)) return v->text();
+  return def;
+}
+
+}  // namespace tovik

@@ -1,0 +1,5 @@
+#include "game/install.h"
+
+namespace tovik {
+void installProfile(Host&) {}
+}  // namespace tovik

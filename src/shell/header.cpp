@@ -1,0 +1,5 @@
+#include "shell/header.h"
+
+namespace tovik {
+Component* createHeader(World&) { return nullptr; }
+}  // namespace tovik

@@ -1,0 +1,5 @@
+#include "game/install.h"
+
+namespace tovik {
+void installNavigation(Host&) {}
+}  // namespace tovik

@@ -1,0 +1,5 @@
+#include "shell/toast.h"
+
+namespace tovik {
+Component* raiseToast(World&, const std::string&, const std::string&, const std::string&) { return nullptr; }
+}  // namespace tovik

@@ -1,0 +1,5 @@
+#include "game/install.h"
+
+namespace tovik {
+void installSquad(Host&) {}
+}  // namespace tovik
