@@ -91,7 +91,9 @@ fs::path withSuffix(const fs::path& p, const std::string& suffix) {
 
 fs::path backupOf(const fs::path& p) { return withSuffix(p, ".bak"); }
 
-fs::path tempOf(const fs::path& p) { return withSuffix(p, ".tmp-" + std::to_string(::getpid())); }
+// One fixed temp name per file: what a killed write leaves behind is simply overwritten by the
+// next write instead of piling up.
+fs::path tempOf(const fs::path& p) { return withSuffix(p, ".tmp"); }
 
 bool present(const fs::path& p) {
   std::error_code ec;
@@ -275,7 +277,7 @@ bool Storage::validName(const std::string& file) {
 
 fs::path Storage::savePath(const std::string& file) const { return saveDir_ / file; }
 
-std::optional<std::string> Storage::readChecked(const std::string& file, Check good) const {
+std::optional<std::string> Storage::readFileChecked(const std::string& file, Check good) const {
   if (!validName(file)) return std::nullopt;
   fs::path p = savePath(file);
   std::string bytes;
@@ -285,13 +287,17 @@ std::optional<std::string> Storage::readChecked(const std::string& file, Check g
   // Missing (a write was cut between moving a bad file aside and the rename) or bad: the
   // previous good version may still be there.
   std::string old;
-  if (readWhole(backupOf(p), old) == ReadStatus::Ok && good(old)) return old;
+  ReadStatus bst = readWhole(backupOf(p), old);
+  if (bst == ReadStatus::Ok && good(old)) return old;
 
+  // No good copy: both go aside, so that the file reads as missing everywhere (exists() too)
+  // while its bytes stay on disk.
   if (st != ReadStatus::Missing) moveAside(p);
+  if (bst != ReadStatus::Missing) moveAside(backupOf(p));
   return std::nullopt;
 }
 
-bool Storage::writeChecked(const std::string& file, const std::string& bytes, Check good) {
+bool Storage::writeFileChecked(const std::string& file, const std::string& bytes, Check good) {
   if (!validName(file)) return false;
   std::error_code ec;
   fs::create_directories(saveDir_, ec);
@@ -331,11 +337,11 @@ bool Storage::writeChecked(const std::string& file, const std::string& bytes, Ch
 }
 
 bool Storage::writeFileAtomic(const std::string& file, const std::string& bytes) {
-  return writeChecked(file, bytes, anyBytes);
+  return writeFileChecked(file, bytes, anyBytes);
 }
 
 std::optional<std::string> Storage::readFileRaw(const std::string& file) const {
-  return readChecked(file, anyBytes);
+  return readFileChecked(file, anyBytes);
 }
 
 // --- maps ----------------------------------------------------------------------------------------
@@ -398,13 +404,13 @@ std::optional<ValueMap> Storage::decodeMap(const std::string& bytes) {
 }
 
 std::optional<ValueMap> Storage::loadMap(const std::string& file) const {
-  auto bytes = readChecked(file, decodesAsMap);
+  auto bytes = readFileChecked(file, decodesAsMap);
   if (!bytes) return std::nullopt;
   return decodeMap(*bytes);
 }
 
 bool Storage::saveMap(const std::string& file, const ValueMap& map) {
-  return writeChecked(file, encodeMap(map), decodesAsMap);
+  return writeFileChecked(file, encodeMap(map), decodesAsMap);
 }
 
 bool Storage::updateMap(const std::string& file, const ValueMap& changes) {
@@ -535,11 +541,14 @@ CsvGrid Storage::parseCsv(const std::string& bytes) {
   std::size_t i = 0, n = bytes.size();
   if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) i = 3;
 
+  // Every line break ends a row, a blank line included (a row of one empty field): rows are
+  // addressed by number, so a blank line must not shift the ones after it. What follows the last
+  // line break is a row only when there is something there.
   std::vector<std::string> row;
   std::string field;
-  bool rowHasData = false;  // blank lines are skipped, not read as rows of one empty field
-  auto endRow = [&] {
-    if (rowHasData) {
+  bool rowHasData = false;
+  auto endRow = [&](bool atEnd) {
+    if (!atEnd || rowHasData) {
       row.push_back(std::move(field));
       grid.push_back(std::move(row));
     }
@@ -576,14 +585,14 @@ CsvGrid Storage::parseCsv(const std::string& bytes) {
     } else if (c == '\n' || c == '\r') {
       ++i;
       if (c == '\r' && i < n && bytes[i] == '\n') ++i;
-      endRow();
+      endRow(false);
     } else {
       rowHasData = true;
       field += c;
       ++i;
     }
   }
-  endRow();
+  endRow(true);
   return grid;
 }
 
@@ -596,12 +605,16 @@ std::optional<CsvGrid> Storage::readCsv(const std::string& dataFile) const {
 
 // --- one-line text files -------------------------------------------------------------------------
 
+std::string Storage::firstLine(const std::string& bytes) {
+  std::string line = bytes.substr(0, bytes.find('\n'));
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
 std::optional<std::string> Storage::readLine(const std::string& file) const {
   auto bytes = readFileRaw(file);
   if (!bytes) return std::nullopt;
-  std::string line = bytes->substr(0, bytes->find('\n'));
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
+  return firstLine(*bytes);
 }
 
 bool Storage::writeLine(const std::string& file, const std::string& line) {

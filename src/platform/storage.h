@@ -55,10 +55,20 @@ public:
   bool writeFileAtomic(const std::string& file, const std::string& bytes);
   std::optional<std::string> readFileRaw(const std::string& file) const;
 
+  // The same for a file whose contents can be checked (`good`): a copy that fails the check is
+  // never read and never kept as the backup. Read: the current file, or its backup when it is
+  // missing or fails; with no good copy both are moved aside. Write: the version it replaces
+  // becomes the backup when good, and is moved aside when not.
+  using Check = bool (*)(const std::string& bytes);
+  std::optional<std::string> readFileChecked(const std::string& file, Check good) const;
+  bool writeFileChecked(const std::string& file, const std::string& bytes, Check good);
+
   // Parsers of outside bytes, shared by the readers above and the fuzz targets.
   static std::optional<ValueMap> decodeMap(const std::string& bytes);
   static std::string encodeMap(const ValueMap& map);
   static CsvGrid parseCsv(const std::string& bytes);
+  // A one-line file's line: up to the first line break, without it or a CR before it.
+  static std::string firstLine(const std::string& bytes);
   // The protected form's header (magic, version, length, checksum) put around a JSON body.
   static std::string sealMapBody(const std::string& jsonBody);
   // A caller's file name: a plain name, never a path (no '/', '\\', "..", NUL, not empty).
@@ -69,13 +79,7 @@ public:
   void failNextWriteAfter(std::size_t bytes) { failAfter_ = bytes; }
 
 private:
-  using Check = bool (*)(const std::string& bytes);
   std::filesystem::path savePath(const std::string& file) const;
-  // The current file, or its backup when it is missing or fails `good`; with no good copy the
-  // file is moved aside.
-  std::optional<std::string> readChecked(const std::string& file, Check good) const;
-  // The atomic write; `good` tells whether the file it replaces is worth keeping as the backup.
-  bool writeChecked(const std::string& file, const std::string& bytes, Check good);
   std::filesystem::path saveDir_;
   std::filesystem::path dataDir_;
   std::string settingsFile_ = "tempdat.ini";

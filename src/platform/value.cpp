@@ -1,6 +1,8 @@
 #include "platform/value.h"
 
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "platform/numbers.h"
 
@@ -14,24 +16,34 @@ double textToNumber(const std::string& s) {
     neg = s[i] == '-';
     ++i;
   }
-  double v = 0;
-  bool any = false;
+  // Find the span of the number, then convert it in one go so that "0.3" reads as the same
+  // double the literal 0.3 is (adding digit by digit drifts in the last place).
+  const std::size_t start = i;
+  bool any = false, wholeNonZero = false;
   while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-    v = v * 10 + (s[i] - '0');
+    wholeNonZero = wholeNonZero || s[i] != '0';
     ++i;
     any = true;
   }
+  std::size_t end = i;
   if (i < s.size() && s[i] == '.') {
     ++i;
-    double scale = 0.1;
     while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-      v += (s[i] - '0') * scale;
-      scale /= 10;
       ++i;
       any = true;
     }
+    end = i;
   }
   if (!any) return 0;
+  std::string span = s.substr(start, end - start);
+  if (span.front() == '.') span.insert(span.begin(), '0');
+  if (span.back() == '.') span.pop_back();
+  double v = 0;
+  auto res = std::from_chars(span.data(), span.data() + span.size(), v, std::chars_format::fixed);
+  if (res.ec == std::errc::result_out_of_range)
+    v = wholeNonZero ? std::numeric_limits<double>::max() : 0.0;  // too long to hold: clamp
+  else if (res.ec != std::errc())
+    v = 0;
   return neg ? -v : v;
 }
 

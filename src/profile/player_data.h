@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/component.h"
+#include "platform/storage.h"
 #include "platform/value.h"
 
 namespace tovik {
@@ -75,6 +76,7 @@ public:
   int tactics = 0;
 
   void onCreate() override;
+  void onStep() override;
   void onTimer(int k) override;
   void onDraw(Canvas&) override {}
   void dumpFields(nlohmann::json& out) const override;
@@ -82,6 +84,31 @@ public:
   // Reads baseplayers.dat into the fields and derives the squad values. `zeroIsEmpty`: a slot is
   // empty when its number is 0 (else: below 1).
   void reloadProfile(bool zeroIsEmpty = false);
+  // The same from a map already in memory.
+  void reloadFrom(const ValueMap& stored, bool zeroIsEmpty = false);
+
+  // The timed operations (run when their timer fires; call them directly only in tests).
+  void saveLineup();
+  void saveProfile();
+  void snapshotLineup();
+  void restoreLineup();
+  void resetProfile();
+  void checkForfeit();
+
+  // Experience level from `totalplayed`; applies the level's factor to the freshly derived
+  // `playeraverage` and `squadtotal`.
+  void managerxpcalc();
+  // Sends the career-progress event of the current `managerlevel` (none outside 1..11).
+  void progressdata();
+
+  // What a new game stores (as decimal text); the reset differs in formation, morale and fitness.
+  static ValueMap newGameValues(bool reset = false);
+
+private:
+  // Writes the 29 keys with the given slots, formation and tactic, reads them back and announces
+  // a new experience level.
+  void fullSave(const std::array<std::int64_t, 17>& slots, int formationValue, int tacticValue, bool zeroIsEmpty);
+  void announceLevelUp();
 };
 
 // One player of the database: row n of players.csv.
@@ -90,7 +117,11 @@ struct PlayerRecord {
   std::string letter = "E";
   std::int64_t rating = 0;
 };
-PlayerRecord readPlayerRecord(class Storage& storage, std::int64_t number);
+PlayerRecord readPlayerRecord(Storage& storage, std::int64_t number);
+// The same from a grid already read (one read of players.csv serves all 16 slots).
+PlayerRecord readPlayerRecord(const CsvGrid& players, std::int64_t number);
+// What an unreadable row of the database shows: a nameless player without a rating.
+inline constexpr const char* kPlaceholderName = "Unknown";
 
 // The profile, if it exists.
 PlayerData* profile(class World& w);

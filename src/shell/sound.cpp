@@ -1,7 +1,26 @@
 #include "shell/sound.h"
 
+#include "platform/audio.h"
+#include "platform/world.h"
+#include "shell/soundcontrol.h"
+
 namespace tovik {
-bool sfxOn(World&) { return true; }
-bool musicOn(World&) { return true; }
-void playEffect(World&, const std::string&, bool, double, double) {}
+
+bool sfxOn(World& w) {
+  SoundControl* sc = soundControl(w);
+  return sc ? sc->sfx : true;
+}
+
+bool musicOn(World& w) {
+  SoundControl* sc = soundControl(w);
+  return sc ? sc->music : true;
+}
+
+void playEffect(World& w, const std::string& sound, bool unlessPlaying, double gain, double pitch) {
+  Audio* audio = w.svc().audio;
+  if (!audio || !sfxOn(w)) return;
+  if (unlessPlaying && audio->isPlaying(sound)) return;
+  audio->play(sound, false, gain, pitch);
+}
+
 }  // namespace tovik

@@ -8,10 +8,23 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "platform/value.h"
+
+namespace tovik {
+// Readable failure messages for stored values: number 0 and text "0" must look different.
+inline void PrintTo(const Value& v, std::ostream* os) {
+  if (v.isText())
+    *os << "text \"" << v.text() << "\"";
+  else
+    *os << "number " << std::setprecision(17) << v.num();
+}
+}  // namespace tovik
 
 namespace storage_test {
 

@@ -1,12 +1,82 @@
 #include "platform/sdl/sdl_app.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "game/game.h"
+#include "platform/driver.h"
+#include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/sdl_backend.h"
 
 namespace tovik::sdl {
 
-int runDesktop(HostOptions, const DesktopOptions&) {
-  std::fprintf(stderr, "tovik: the desktop backend is not ready yet; use --headless\n");
-  return 2;
+namespace {
+
+int runScriptInWindow(Backend& b, Host& host, const std::string& file) {
+  DriverHooks hooks;
+  hooks.afterFrame = [&] {
+    b.pumpEvents(/*dropInput=*/true);  // the script is the only input; the window stays responsive
+    b.device().frameDone(SDL_GetTicks64());
+    b.present();
+  };
+  hooks.screenshot = [&](const std::string& f) { return b.canvas().saveLastFrame(f); };
+  if (file == "-") return runScript(host, std::cin, std::cout, std::cerr, hooks);
+  std::ifstream in(file);
+  if (!in) {
+    std::cerr << "tovik: cannot read the script " << file << "\n";
+    return 2;
+  }
+  return runScript(host, in, std::cout, std::cerr, hooks);
+}
+
+}  // namespace
+
+int runDesktop(HostOptions hostOpt, const DesktopOptions& opt) {
+  BackendOptions bo;
+  bo.windowW = opt.windowW;
+  bo.windowH = opt.windowH;
+  bo.fullscreen = opt.fullscreen;
+  Backend b(bo);
+  if (!b.ok()) {
+    std::fprintf(stderr, "tovik: %s\n", b.error().c_str());
+    return 1;
+  }
+  b.audio().startSynthesis();
+  b.fill(hostOpt);
+  Host host(hostOpt);
+  b.attach(host);
+  installGame(host, GameOptions{hostOpt.dev});
+  host.world().start();
+
+  if (opt.script) return runScriptInWindow(b, host, *opt.script);
+
+  FramePacer pacer;
+  std::uint64_t freq = SDL_GetPerformanceFrequency();
+  std::uint64_t last = SDL_GetPerformanceCounter();
+  while (b.pumpEvents()) {
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    double dt = static_cast<double>(now - last) / static_cast<double>(freq);
+    last = now;
+    if (b.device().background()) {
+      // Nothing advances while the game is away; wait for the window to come back.
+      pacer.reset();
+      SDL_WaitEventTimeout(nullptr, 100);
+      continue;
+    }
+    int frames = pacer.advance(dt);
+    for (int i = 0; i < frames; ++i) {
+      host.world().frame();
+      b.device().frameDone(SDL_GetTicks64());
+    }
+    b.present();
+    double wait = pacer.untilNext();
+    // Vsync paces by itself at 60 Hz; elsewhere (and at higher rates) sleep off the rest.
+    if (wait > 0.002) SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000));
+  }
+  host.audio().stopAll();
+  return 0;
 }
 
 }  // namespace tovik::sdl

@@ -1,0 +1,82 @@
+#pragma once
+// The game's fonts over SDL2_ttf: finding the files, opening each at a pixel size, and laying a
+// text out in lines (wrapping, line spacing, alignment) with a fallback font for the glyphs the
+// main font lacks.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/canvas.h"
+
+namespace tovik::sdl {
+
+struct FontFiles {
+  std::string game, commentary, score, fallback;
+};
+
+// Configured names first (a path, absolute or inside the data folder), then the files of the
+// Debian font packages, then whatever fontconfig offers. An empty name: that font was not found.
+using ConfigLookup = std::function<std::string(const std::string& key)>;
+FontFiles findFonts(const std::filesystem::path& dataDir, const ConfigLookup& config);
+
+// The font's size at one pixel per unit.
+int baseSize(Font f);
+
+// UTF-8 to code points; a bad byte becomes U+FFFD.
+std::vector<char32_t> decodeUtf8(const std::string& s);
+std::string encodeUtf8(const std::vector<char32_t>& cps, std::size_t from, std::size_t to);
+
+// Wraps paragraphs into lines no wider than maxWidth (<= 0: no wrapping); a word wider than the
+// limit keeps a line of its own. measure gives a text's width.
+std::vector<std::string> wrapLines(const std::string& text, double maxWidth,
+                                   const std::function<double(const std::string&)>& measure);
+
+class Fonts {
+public:
+  explicit Fonts(FontFiles files);
+  ~Fonts();
+  Fonts(const Fonts&) = delete;
+  Fonts& operator=(const Fonts&) = delete;
+
+  bool usable(Font f) { return open(f, baseSize(f)) != nullptr; }
+
+  struct Block {
+    int w = 0, h = 0;
+    std::vector<std::string> lines;
+    std::vector<int> lineWidths;
+    int lineStep = 0;    // distance of line tops
+    int lineHeight = 0;  // height of one line
+  };
+  // Lays a text out at px pixels a size unit (wrap and lineSep in pixels, <= 0: none / the font's).
+  Block layout(Font f, int px, const std::string& text, double wrapPx, double lineSepPx);
+  // Renders a laid-out block in white on transparent (colour it with a colour mod). Null when
+  // there is nothing to draw.
+  SDL_Surface* render(Font f, int px, const Block& block, HAlign align);
+
+  int lineWidth(Font f, int px, const std::string& line);
+
+  // A line cut into runs for the main font and for the fallback font.
+  struct Run {
+    std::string text;
+    bool fallback = false;
+  };
+  std::vector<Run> splitRuns(Font f, int px, const std::string& line);
+
+private:
+  TTF_Font* open(Font f, int px);
+  TTF_Font* openFallback(int px);
+  std::vector<Run> runs(TTF_Font* main, TTF_Font* fb, const std::string& line);
+
+  FontFiles files_;
+  std::map<std::pair<int, int>, TTF_Font*> open_;  // (font, px)
+  std::map<int, TTF_Font*> fallback_;
+  std::map<std::string, bool> failed_;
+};
+
+}  // namespace tovik::sdl

@@ -1,0 +1,239 @@
+#include "platform/sdl/sdl_audio.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace tovik::sdl {
+
+namespace {
+
+constexpr double kTick = 1.0 / 60.0;
+
+int pitchKey(double pitch) { return static_cast<int>(std::lround(std::clamp(pitch, 0.1, 10.0) * 100)); }
+
+bool isTrack(const std::string& name) { return name.rfind("Soundtrack", 0) == 0 || name == "Soundcrowdmur"; }
+
+// Stereo at the device rate, whatever the synthesiser gave.
+std::vector<std::int16_t> toDevice(const synth::SoundBuffer& b, int rate) {
+  std::vector<std::int16_t> stereo;
+  if (b.channels == 2) {
+    stereo = b.samples;
+    if (stereo.size() % 2) stereo.pop_back();
+  } else if (b.channels == 1) {
+    stereo.reserve(b.samples.size() * 2);
+    for (auto s : b.samples) {
+      stereo.push_back(s);
+      stereo.push_back(s);
+    }
+  } else if (b.channels > 2) {
+    for (std::size_t i = 0; i + static_cast<std::size_t>(b.channels) <= b.samples.size(); i += b.channels) {
+      stereo.push_back(b.samples[i]);
+      stereo.push_back(b.samples[i + 1]);
+    }
+  }
+  if (b.sampleRate > 0 && b.sampleRate != rate) stereo = SdlAudio::resample(stereo, static_cast<double>(b.sampleRate) / rate);
+  return stereo;
+}
+
+}  // namespace
+
+int SdlAudio::volumeOf(double gain) {
+  if (!(gain > 0)) return 0;
+  return static_cast<int>(std::lround(std::min(gain, 1.0) * MIX_MAX_VOLUME));
+}
+
+std::vector<std::int16_t> SdlAudio::resample(const std::vector<std::int16_t>& stereo, double pitch) {
+  std::size_t frames = stereo.size() / 2;
+  if (frames == 0 || !(pitch > 0)) return {};
+  auto outFrames = static_cast<std::size_t>(std::floor(static_cast<double>(frames) / pitch));
+  std::vector<std::int16_t> out(outFrames * 2);
+  for (std::size_t i = 0; i < outFrames; ++i) {
+    double pos = static_cast<double>(i) * pitch;
+    auto a = static_cast<std::size_t>(pos);
+    std::size_t b = std::min(a + 1, frames - 1);
+    double t = pos - static_cast<double>(a);
+    for (int c = 0; c < 2; ++c) {
+      double v = stereo[a * 2 + c] * (1 - t) + stereo[b * 2 + c] * t;
+      out[i * 2 + c] = static_cast<std::int16_t>(std::lround(std::clamp(v, -32768.0, 32767.0)));
+    }
+  }
+  return out;
+}
+
+SdlAudio::SdlAudio(bool openDevice) {
+  if (!openDevice) return;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  audioInit_ = true;
+  // No changes allowed: SDL converts for us, and our buffers stay 16-bit stereo at 44.1 kHz.
+  if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+    SDL_Log("tovik: no sound: %s", Mix_GetError());
+    return;
+  }
+  device_ = true;
+  int freq = 0, ch = 0;
+  Uint16 fmt = 0;
+  if (Mix_QuerySpec(&freq, &fmt, &ch) && freq > 0) rate_ = freq;
+  Mix_AllocateChannels(kChannels);
+}
+
+SdlAudio::~SdlAudio() {
+  quit_ = true;
+  if (worker_.joinable()) worker_.join();
+  if (device_) {
+    Mix_HaltChannel(-1);
+    for (auto& [name, s] : sounds_)
+      for (auto& [k, v] : s.byPitch)
+        if (v.chunk) Mix_FreeChunk(v.chunk);
+    Mix_CloseAudio();
+  }
+  if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::startSynthesis() { startSynthesis(synth::soundNames(), [](const std::string& n, int r) { return synth::synthesize(n, r); }); }
+
+void SdlAudio::startSynthesis(std::vector<std::string> names, Maker make) {
+  if (worker_.joinable()) return;
+  // Effects and jingles first: the start-up jingle is wanted at once, music only seconds later.
+  std::stable_partition(names.begin(), names.end(), [](const std::string& n) { return !isTrack(n); });
+  asked_ = names.size();
+  int rate = rate_;
+  worker_ = std::thread([this, names = std::move(names), make = std::move(make), rate] {
+    for (const auto& n : names) {
+      if (quit_) return;
+      synth::SoundBuffer b = make(n, rate);
+      std::lock_guard<std::mutex> lock(mu_);
+      done_.emplace_back(n, std::move(b));
+    }
+  });
+}
+
+void SdlAudio::adopt() {
+  std::vector<std::pair<std::string, synth::SoundBuffer>> got;
+  {
+    std::lock_guard<std::mutex> lock(mu_);
+    got.swap(done_);
+  }
+  for (auto& [name, buf] : got) {
+    Sound& s = sounds_[name];
+    Variant& v = s.byPitch[100];
+    v.pcm = toDevice(buf, rate_);
+    s.seconds = static_cast<double>(v.pcm.size()) / 2 / rate_;
+    if (device_ && !v.pcm.empty())
+      v.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(v.pcm.data()), static_cast<Uint32>(v.pcm.size() * 2));
+  }
+}
+
+bool SdlAudio::ready(const std::string& name) const {
+  if (sounds_.count(name)) return true;
+  std::lock_guard<std::mutex> lock(mu_);
+  return std::any_of(done_.begin(), done_.end(), [&](const auto& d) { return d.first == name; });
+}
+
+bool SdlAudio::allReady() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return sounds_.size() + done_.size() >= asked_;
+}
+
+Mix_Chunk* SdlAudio::chunkFor(const std::string& name, double pitch) {
+  auto it = sounds_.find(name);
+  if (it == sounds_.end()) return nullptr;
+  int key = pitchKey(pitch);
+  auto& by = it->second.byPitch;
+  if (auto v = by.find(key); v != by.end()) return v->second.chunk;
+  Variant& base = by[100];
+  Variant& v = by[key];
+  v.pcm = resample(base.pcm, key / 100.0);
+  if (!v.pcm.empty())
+    v.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(v.pcm.data()), static_cast<Uint32>(v.pcm.size() * 2));
+  return v.chunk;
+}
+
+void SdlAudio::start(const std::string& name, bool loop, double gain, double pitch) {
+  if (device_) {
+    Mix_Chunk* c = chunkFor(name, pitch);
+    if (!c) return;
+    int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    if (ch < 0 || ch >= kChannels) return;
+    Mix_Volume(ch, volumeOf(gain));
+    channel_[static_cast<std::size_t>(ch)] = name;
+  } else {
+    double len = sounds_[name].seconds / (pitchKey(pitch) / 100.0);
+    if (!loop && len <= 0) return;
+    voices_.push_back({name, loop, len});
+  }
+}
+
+void SdlAudio::play(const std::string& name, bool loop, double gain, double pitch) {
+  adopt();
+  if (!sounds_.count(name)) {
+    // Not synthesised yet: a loop starts as soon as it is; a one-shot's moment has passed.
+    if (loop) pendingLoops_[name] = Pending{gain, pitch};
+    return;
+  }
+  start(name, loop, gain, pitch);
+}
+
+void SdlAudio::frameTick() {
+  adopt();
+  for (auto it = pendingLoops_.begin(); it != pendingLoops_.end();) {
+    if (sounds_.count(it->first)) {
+      start(it->first, true, it->second.gain, it->second.pitch);
+      it = pendingLoops_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto& v : voices_)
+    if (!v.loop) v.left -= kTick;
+  voices_.erase(std::remove_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.loop && v.left <= 0; }),
+                voices_.end());
+}
+
+void SdlAudio::stop(const std::string& name) {
+  pendingLoops_.erase(name);
+  for (int ch = 0; ch < kChannels; ++ch) {
+    auto& n = channel_[static_cast<std::size_t>(ch)];
+    if (n == name) {
+      if (device_) Mix_HaltChannel(ch);
+      n.clear();
+    }
+  }
+  voices_.erase(std::remove_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.name == name; }),
+                voices_.end());
+}
+
+void SdlAudio::stopAll() {
+  pendingLoops_.clear();
+  if (device_) Mix_HaltChannel(-1);
+  for (auto& n : channel_) n.clear();
+  voices_.clear();
+}
+
+bool SdlAudio::isPlaying(const std::string& name) const {
+  if (pendingLoops_.count(name)) return true;
+  for (int ch = 0; ch < kChannels; ++ch)
+    if (channel_[static_cast<std::size_t>(ch)] == name && device_ && Mix_Playing(ch)) return true;
+  return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.name == name; });
+}
+
+void SdlAudio::setGain(const std::string& name, double gain) {
+  if (auto it = pendingLoops_.find(name); it != pendingLoops_.end()) it->second.gain = gain;
+  if (!device_) return;
+  for (int ch = 0; ch < kChannels; ++ch)
+    if (channel_[static_cast<std::size_t>(ch)] == name) Mix_Volume(ch, volumeOf(gain));
+}
+
+std::vector<std::string> SdlAudio::playing() const {
+  std::set<std::string> names;
+  for (const auto& [n, p] : pendingLoops_) names.insert(n);
+  for (int ch = 0; ch < kChannels; ++ch)
+    if (device_ && !channel_[static_cast<std::size_t>(ch)].empty() && Mix_Playing(ch))
+      names.insert(channel_[static_cast<std::size_t>(ch)]);
+  for (const auto& v : voices_) names.insert(v.name);
+  return {names.begin(), names.end()};
+}
+
+}  // namespace tovik::sdl

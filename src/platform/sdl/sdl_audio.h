@@ -1,0 +1,93 @@
+#pragma once
+// Sound over SDL2_mixer. Every sound is synthesised at start on a background thread so the
+// window appears at once. With no audio device the game runs silent and every question about
+// sound is still answered as if it played.
+#include <SDL_mixer.h>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/synth/synth.h"
+
+namespace tovik::sdl {
+
+class SdlAudio : public Audio {
+public:
+  using Maker = std::function<synth::SoundBuffer(const std::string& name, int sampleRate)>;
+  static constexpr int kChannels = 32;
+
+  // Opens the audio device; with openDevice false (or no device) it stays silent.
+  explicit SdlAudio(bool openDevice = true);
+  ~SdlAudio() override;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  // Synthesises these sounds on a background thread, short ones first.
+  void startSynthesis(std::vector<std::string> names, Maker make);
+  void startSynthesis();  // every sound of the game, by our synthesiser
+  bool hasDevice() const { return device_; }
+  bool ready(const std::string& name) const;
+  // True once every sound asked for has been synthesised (and taken in by frameTick or play).
+  bool allReady() const;
+
+  void play(const std::string& name, bool loop, double gain = 1.0, double pitch = 1.0) override;
+  void stop(const std::string& name) override;
+  void stopAll() override;
+  bool isPlaying(const std::string& name) const override;
+  void setGain(const std::string& name, double gain) override;
+  std::vector<std::string> playing() const override;
+  void frameTick() override;
+
+  // The mixer volume (0..128) a gain gives: louder than full is full.
+  static int volumeOf(double gain);
+  // A stereo 16-bit sound played at another speed (pitch 2: an octave up, half as long).
+  static std::vector<std::int16_t> resample(const std::vector<std::int16_t>& stereo, double pitch);
+
+private:
+  struct Variant {
+    std::vector<std::int16_t> pcm;  // stereo at the device rate; the chunk points into it
+    Mix_Chunk* chunk = nullptr;
+  };
+  struct Sound {
+    double seconds = 0;
+    std::map<int, Variant> byPitch;  // pitch x 100
+  };
+  struct Voice {  // a sound playing with no device
+    std::string name;
+    bool loop = false;
+    double left = 0;
+  };
+  struct Pending {
+    double gain = 1, pitch = 1;
+  };
+
+  void adopt();
+  Mix_Chunk* chunkFor(const std::string& name, double pitch);
+  void start(const std::string& name, bool loop, double gain, double pitch);
+
+  bool device_ = false;
+  bool audioInit_ = false;
+  int rate_ = 44100;
+
+  std::map<std::string, Sound> sounds_;
+  std::array<std::string, kChannels> channel_;  // which sound each mixer channel plays
+  std::vector<Voice> voices_;
+  std::map<std::string, Pending> pendingLoops_;
+
+  std::thread worker_;
+  std::atomic<bool> quit_{false};
+  mutable std::mutex mu_;
+  std::vector<std::pair<std::string, synth::SoundBuffer>> done_;
+  std::size_t asked_ = 0;
+};
+
+}  // namespace tovik::sdl

@@ -1,0 +1,73 @@
+#pragma once
+// The desktop backend's parts together: the window and renderer, the canvas, the sound and the
+// device, and turning window events into what the game sees.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/host.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_canvas.h"
+#include "platform/sdl/sdl_device.h"
+
+namespace tovik::sdl {
+
+struct BackendOptions {
+  int windowW = 1334;
+  int windowH = 750;
+  bool fullscreen = false;
+  bool sound = true;       // false: no audio device at all
+  bool vsync = true;
+  std::string title = "Tovik";
+};
+
+class Backend {
+public:
+  explicit Backend(const BackendOptions& opt);
+  ~Backend();
+  Backend(const Backend&) = delete;
+  Backend& operator=(const Backend&) = delete;
+
+  bool ok() const { return renderer_ != nullptr; }
+  const std::string& error() const { return error_; }
+
+  // Gives the host our canvas, sound and device.
+  void fill(HostOptions& o);
+  // Once the host exists: its view, art, fonts and log; the display fit of the window at start.
+  void attach(Host& host);
+
+  // Handles the waiting window events (input goes to the attached world unless dropInput).
+  // False once the window has been closed.
+  bool pumpEvents(bool dropInput = false);
+  void present() { canvas_->present(); }
+  void toggleFullscreen();
+  bool vsync() const { return vsync_; }
+
+  SdlCanvas& canvas() { return *canvas_; }
+  SdlAudio& audio() { return *audio_; }
+  SdlDevice& device() { return device_; }
+  SDL_Window* window() { return window_; }
+  int startWidth() const { return startW_; }
+  int startHeight() const { return startH_; }
+
+private:
+  void handle(const SDL_Event& e, bool dropInput);
+  Point toPlay(double wx, double wy) const;
+
+  std::string error_;
+  bool sdlInit_ = false, ttfInit_ = false, vsync_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlCanvas> canvas_;
+  std::unique_ptr<SdlAudio> audio_;
+  SdlDevice device_;
+  World* world_ = nullptr;
+  int startW_ = 0, startH_ = 0;
+  bool quit_ = false;
+  bool fingerDown_ = false;
+  SDL_FingerID finger_ = 0;
+  bool minimised_ = false, unfocused_ = false;
+};
+
+}  // namespace tovik::sdl

@@ -1,0 +1,143 @@
+#include "platform/synth/synth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "platform/synth/sounds.h"
+
+namespace tovik::synth {
+
+namespace {
+
+constexpr double kCeiling = 0.9;  // nothing leaves the synthesiser louder than this
+constexpr double kKnee = 0.75;    // the soft limiter starts bending here
+
+struct Entry {
+  std::string name;
+  bool loop;
+  double level;  // where the loud parts of the sound sit, as a share of full scale
+  std::function<Stereo(int)> make;
+};
+
+const std::vector<Entry>& entries() {
+  static const std::vector<Entry> all = [] {
+    std::vector<Entry> e;
+    auto jingle = [&](const std::string& name, int index) {
+      e.push_back({name, false, 0.75, [index](int sr) { return renderJingle(index, sr); }});
+    };
+    jingle("Soundopening", 0);
+    for (int i = 1; i <= 13; ++i) jingle("Soundopening_" + std::to_string(i), i);
+    for (const char* track : {"Soundtrack1", "Soundtrack2", "Soundtrack3", "Soundtrack4", "SoundtrackMatch",
+                              "SoundtrackFinal", "SoundtrackPenalties"}) {
+      std::string name = track;
+      e.push_back({name, true, 0.7, [name](int sr) { return renderTrack(name, sr); }});
+    }
+    e.push_back({"Soundcrowdmur", true, 0.45, renderCrowdMurmur});
+    e.push_back({"Soundtransfervoice", false, 0.75, renderTransferVoice});
+    e.push_back({"Soundelimination", false, 0.75, renderElimination});
+    e.push_back({"Soundexplosion", false, 0.85, renderExplosion});
+    e.push_back({"Sounddrill", false, 0.6, renderDrill});
+    e.push_back({"Soundwhistle1", false, 0.7, renderWhistle});
+    e.push_back({"Soundgoal", false, 0.8, renderGoalCheer});
+    e.push_back({"SoundOOH", false, 0.7, renderOoh});
+    e.push_back({"SoundBOO", false, 0.7, renderBoo});
+    e.push_back({"Soundping", false, 0.55, renderPing});
+    e.push_back({"Soundping2", false, 0.55, renderPing2});
+    e.push_back({"Soundslurp", false, 0.6, renderSlurp});
+    e.push_back({"Soundinhaler", false, 0.5, renderInhaler});
+    e.push_back({"Soundwin", false, 0.75, renderWin});
+    e.push_back({"Soundwintrumpet", false, 0.75, renderWinTrumpet});
+    e.push_back({"Soundcash", false, 0.7, renderCash});
+    return e;
+  }();
+  return all;
+}
+
+void removeDc(std::vector<float>& x, bool loop, int sampleRate) {
+  if (x.empty()) return;
+  if (!loop) {
+    // A one-shot may lean to one side while it rings; a gentle high-pass takes that out. (A loop
+    // keeps its shape: a filter there would leave a step at the loop point.)
+    OnePole hp;
+    hp.set(12, sampleRate);
+    hp.reset(x.front());
+    for (auto& v : x) v = static_cast<float>(hp.highpass(v));
+  }
+  double sum = 0;
+  for (float v : x) sum += v;
+  const auto mean = static_cast<float>(sum / static_cast<double>(x.size()));
+  for (auto& v : x) v -= mean;
+}
+
+void fadeEdges(std::vector<float>& x, int sampleRate) {
+  const std::size_t in = std::min(x.size() / 4, static_cast<std::size_t>(0.002 * sampleRate));
+  const std::size_t out = std::min(x.size() / 4, static_cast<std::size_t>(0.02 * sampleRate));
+  for (std::size_t i = 0; i < in; ++i) x[i] *= static_cast<float>(smoothStep(static_cast<double>(i) / in));
+  for (std::size_t i = 0; i < out; ++i)
+    x[x.size() - 1 - i] *= static_cast<float>(smoothStep(static_cast<double>(i) / out));
+}
+
+// Level of the loud parts: a high percentile rather than the single highest peak, so one drum
+// transient does not make the whole track quiet (the limiter takes care of that transient).
+double loudness(const Stereo& s) {
+  // Every third sample is plenty to find the level.
+  std::vector<float> mags;
+  mags.reserve(s.frames());
+  for (std::size_t i = 0; i < s.frames(); i += 3) {
+    mags.push_back(std::fabs(s.l[i]));
+    mags.push_back(std::fabs(s.r[i]));
+  }
+  if (mags.empty()) return 0;
+  auto k = static_cast<std::ptrdiff_t>(static_cast<double>(mags.size() - 1) * 0.999);
+  std::nth_element(mags.begin(), mags.begin() + k, mags.end());
+  return mags[static_cast<std::size_t>(k)];
+}
+
+std::int16_t toPcm(double x) {
+  double m = std::fabs(x);
+  if (m > kKnee) m = kKnee + (kCeiling - kKnee) * std::tanh((m - kKnee) / (kCeiling - kKnee));
+  double y = x < 0 ? -m : m;
+  return static_cast<std::int16_t>(y * 32767.0 + (y < 0 ? -0.5 : 0.5));
+}
+
+SoundBuffer finish(Stereo mix, const Entry& e) {
+  SoundBuffer out;
+  out.sampleRate = mix.sampleRate;
+  out.channels = 2;
+  out.music = e.loop;
+  for (auto* ch : {&mix.l, &mix.r}) {
+    removeDc(*ch, e.loop, mix.sampleRate);
+    if (!e.loop) fadeEdges(*ch, mix.sampleRate);
+  }
+  const double loud = loudness(mix);
+  const double gain = loud > 1e-9 ? e.level / loud : 0.0;
+  out.samples.resize(mix.frames() * 2);
+  for (std::size_t i = 0; i < mix.frames(); ++i) {
+    out.samples[2 * i] = toPcm(mix.l[i] * gain);
+    out.samples[2 * i + 1] = toPcm(mix.r[i] * gain);
+  }
+  return out;
+}
+
+}  // namespace
+
+const std::vector<std::string>& soundNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> n;
+    for (const auto& e : entries()) n.push_back(e.name);
+    return n;
+  }();
+  return names;
+}
+
+SoundBuffer synthesize(const std::string& name, int sampleRate) {
+  // Rates outside what any audio device runs at would only make empty or absurdly long buffers.
+  if (sampleRate < 8000 || sampleRate > 192000) return {};
+  for (const auto& e : entries()) {
+    if (e.name == name) return finish(e.make(sampleRate), e);
+  }
+  return {};
+}
+
+}  // namespace tovik::synth

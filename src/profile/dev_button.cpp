@@ -1,0 +1,57 @@
+#include "platform/art.h"
+#include "platform/host.h"
+#include "platform/world.h"
+#include "profile/developer_buttons.h"
+
+namespace tovik {
+
+namespace {
+constexpr int kTintFrames = 30;
+}
+
+void DevButton::onCreate() {
+  sprite = "spr_button_small";
+  depth = -1000;
+  // Without its picture the button still takes taps.
+  if (!svc().art || !svc().art->find(sprite)) hitBox = Box{-100, -35, 100, 35};
+}
+
+void DevButton::onDraw(Canvas& c) {
+  Component::onDraw(c);
+  TextDraw t;
+  t.text = label_;
+  t.font = Font::Small14;
+  t.x = x;
+  t.y = y;
+  t.halign = HAlign::Center;
+  t.valign = VAlign::Middle;
+  drawShadowText(c, t);
+}
+
+void DevButton::onTap(Point) {
+  tint = colors::pressed;
+  arm(kTintTimer, kTintFrames);
+  act();
+}
+
+void DevButton::onTimer(int k) {
+  if (k == kTintTimer)
+    tint = colors::white;
+  else
+    onOwnTimer(k);
+}
+
+void installDeveloperButtons(Host& host) {
+  World& w = host.world();
+  w.registerKind<Cleardata>("cleardata");
+  w.registerKind<Clearwinslosses>("clearwinslosses");
+  w.registerKind<Managerlevelplus>("managerlevelplus");
+  w.extendScreen("Room_shopmain", {}, [](World& world) {
+    if (world.globals().integer("dev") != 1) return;
+    world.create("cleardata", 1420, 430);
+    world.create("clearwinslosses", 1420, 520);
+    world.create("managerlevelplus", 1420, 610);
+  });
+}
+
+}  // namespace tovik

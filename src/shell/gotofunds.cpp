@@ -1,0 +1,37 @@
+#include "shell/gotofunds.h"
+
+#include "platform/world.h"
+#include "shell/nav_common.h"
+
+namespace tovik {
+
+namespace {
+constexpr double kTabW = 300, kTabH = 86;
+}
+
+void GoToFunds::onCreate() {
+  depth = -10;
+  hitBox = Box{-kTabW / 2, -kTabH / 2, kTabW / 2, kTabH / 2};
+}
+
+void GoToFunds::onDraw(Canvas& c) {
+  // The tab of the screen on show stands out.
+  const bool here = world().currentScreen() == target;
+  drawPicture(c, world(), "spr_button_small", x, y, kTabW, kTabH, here ? colors::white : Color::rgb(170, 170, 170));
+  TextDraw t;
+  t.text = label;
+  t.font = Font::Body24;
+  t.x = x;
+  t.y = y;
+  t.halign = HAlign::Center;
+  t.valign = VAlign::Middle;
+  drawShadowText(c, t);
+}
+
+void GoToFunds::onTap(Point) {
+  if (popupOpen(world())) return;
+  createTransition(world());
+  world().gotoScreen(target);
+}
+
+}  // namespace tovik

@@ -1,0 +1,97 @@
+// Analytics: event ids go to a local log in the save folder, one a line; the build text and the
+// two keys come from the configuration file and never reach the log.
+#include "platform/analytics.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "storage_test_dir.h"
+
+using namespace tovik;
+using storage_test::ScratchDir;
+using storage_test::slurp;
+using storage_test::spit;
+
+namespace {
+
+// The ids of the log's lines, without the time stamp in front of each.
+std::vector<std::string> loggedIds(const std::filesystem::path& log) {
+  std::vector<std::string> ids;
+  std::istringstream in(slurp(log));
+  for (std::string line; std::getline(in, line);) {
+    auto space = line.find(' ');
+    EXPECT_NE(space, std::string::npos) << line;
+    EXPECT_GT(space, 0u) << line;
+    ids.push_back(line.substr(space + 1));
+  }
+  return ids;
+}
+
+class AnalyticsTest : public ::testing::Test {
+protected:
+  ScratchDir dir_;
+};
+
+TEST_F(AnalyticsTest, EventsAreAppendedToTheLogInTheSaveFolder) {
+  const auto log = dir_.path() / "save" / "analytics.log";
+  {
+    Analytics a;
+    a.setLogFile(log);
+    a.event("onboarding:start");
+    a.event("cup:1:won");
+    a.event("vote:feature\nsplit");  // a line break in an id must not start a fake event
+    EXPECT_EQ(a.sent(), (std::vector<std::string>{"onboarding:start", "cup:1:won", "vote:feature\nsplit"}));
+  }
+  // A later run adds to the log instead of starting it over.
+  Analytics later;
+  later.setLogFile(log);
+  later.event("bonus:freemoney");
+  EXPECT_EQ(loggedIds(log),
+            (std::vector<std::string>{"onboarding:start", "cup:1:won", "vote:feature split", "bonus:freemoney"}));
+}
+
+TEST_F(AnalyticsTest, ConfigurationComesFromTheAnalyticsSection) {
+  struct Case {
+    const char* what;
+    const char* text;
+    AnalyticsConfig expected;
+  } cases[] = {
+      {"quoted", "[analytics]\nbuild=\"tovik 1.0\"\ngamekey=\"g1\"\nsecretkey=\"s1\"\n", {"tovik 1.0", "g1", "s1"}},
+      {"bare keys stay as written", "[analytics]\nbuild=2\ngamekey=0123\nsecretkey=1e5\n", {"2", "0123", "1e5"}},
+      {"missing keys stay empty", "[analytics]\ngamekey=\"g\"\n", {"", "g", ""}},
+      {"other sections ignored",
+       "[links]\ngamekey=\"wrong\"\n[analytics]\nbuild=\"b\"\n[fonts]\nsecretkey=\"wrong\"\n", {"b", "", ""}},
+      {"no section", "gamekey=\"g\"\n", {"", "", ""}},
+      {"empty file", "", {"", "", ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    spit(dir_.path() / "config.ini", c.text);
+    AnalyticsConfig got = Analytics::loadConfig(dir_.path() / "config.ini");
+    EXPECT_EQ(got.build, c.expected.build);
+    EXPECT_EQ(got.gameKey, c.expected.gameKey);
+    EXPECT_EQ(got.secretKey, c.expected.secretKey);
+  }
+  AnalyticsConfig none = Analytics::loadConfig(dir_.path() / "missing.ini");
+  EXPECT_TRUE(none.build.empty() && none.gameKey.empty() && none.secretKey.empty());
+}
+
+TEST_F(AnalyticsTest, BuildAndKeysNeverReachTheLog) {
+  spit(dir_.path() / "config.ini",
+       "[analytics]\nbuild=\"build-QX81\"\ngamekey=\"gamekey-ZP44\"\nsecretkey=\"secret-WM07\"\n");
+  Analytics a;
+  EXPECT_FALSE(a.initialised());
+  a.configure(Analytics::loadConfig(dir_.path() / "config.ini"));
+  EXPECT_TRUE(a.initialised());
+  a.setLogFile(dir_.path() / "analytics.log");
+  for (const char* id : {"onboarding:start", "career:level:2", "elite:season:1"}) a.event(id);
+
+  const std::string log = slurp(dir_.path() / "analytics.log");
+  EXPECT_EQ(loggedIds(dir_.path() / "analytics.log").size(), 3u);
+  for (const char* secret : {"QX81", "ZP44", "WM07"}) EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+}
+
+}  // namespace

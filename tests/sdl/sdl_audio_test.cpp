@@ -1,0 +1,178 @@
+// Sound: synthesised in the background, played by name, with or without an audio device.
+#include "platform/sdl/sdl_audio.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+namespace tovik::sdl {
+namespace {
+
+synth::SoundBuffer tone(double seconds, bool music = false) {
+  synth::SoundBuffer b;
+  b.music = music;
+  b.samples.assign(static_cast<std::size_t>(seconds * b.sampleRate) * 2, 1000);
+  return b;
+}
+
+// A maker whose sounds are ready only once released.
+struct Gate {
+  std::mutex m;
+  std::condition_variable cv;
+  bool open = false;
+  void release() {
+    {
+      std::lock_guard<std::mutex> l(m);
+      open = true;
+    }
+    cv.notify_all();
+  }
+  void wait() {
+    std::unique_lock<std::mutex> l(m);
+    cv.wait(l, [&] { return open; });
+  }
+};
+
+SdlAudio::Maker maker(Gate* gate = nullptr) {
+  return [gate](const std::string& name, int) {
+    if (gate) gate->wait();
+    if (name == "Soundtrack1") return tone(1.0, true);
+    if (name == "Soundping") return tone(0.1);
+    return synth::SoundBuffer{};
+  };
+}
+
+void waitReady(SdlAudio& a) {
+  for (int i = 0; i < 500 && !a.allReady(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  ASSERT_TRUE(a.allReady());
+  a.frameTick();
+}
+
+// Both ways the game can run: a (dummy) device, and none at all.
+class SoundBothWays : public ::testing::TestWithParam<bool> {
+protected:
+  void SetUp() override { audio_ = std::make_unique<SdlAudio>(GetParam()); }
+  void TearDown() override { audio_.reset(); }
+  std::unique_ptr<SdlAudio> audio_;
+};
+
+TEST_P(SoundBothWays, OpensAsAsked) { EXPECT_EQ(audio_->hasDevice(), GetParam()); }
+
+TEST_P(SoundBothWays, LoopPlaysUntilStoppedOneShotEnds) {
+  audio_->startSynthesis({"Soundping", "Soundtrack1"}, maker());
+  waitReady(*audio_);
+  audio_->play("Soundtrack1", true, 0.7);
+  audio_->play("Soundping", false);
+  EXPECT_TRUE(audio_->isPlaying("Soundtrack1"));
+  EXPECT_TRUE(audio_->isPlaying("Soundping"));
+  EXPECT_EQ(audio_->playing(), (std::vector<std::string>{"Soundping", "Soundtrack1"}));
+  // 0.1 s of sound is over after half a second, whichever way time is kept.
+  for (int i = 0; i < 30; ++i) {
+    audio_->frameTick();
+    std::this_thread::sleep_for(std::chrono::milliseconds(17));
+  }
+  EXPECT_FALSE(audio_->isPlaying("Soundping"));
+  EXPECT_TRUE(audio_->isPlaying("Soundtrack1"));
+  audio_->stop("Soundtrack1");
+  EXPECT_FALSE(audio_->isPlaying("Soundtrack1"));
+  EXPECT_TRUE(audio_->playing().empty());
+}
+
+TEST_P(SoundBothWays, StopAllSilencesEverything) {
+  audio_->startSynthesis({"Soundping", "Soundtrack1"}, maker());
+  waitReady(*audio_);
+  audio_->play("Soundtrack1", true);
+  audio_->play("Soundtrack1", true);
+  audio_->play("Soundping", true, 2.0, 1.5);
+  audio_->stopAll();
+  EXPECT_FALSE(audio_->isPlaying("Soundtrack1"));
+  EXPECT_FALSE(audio_->isPlaying("Soundping"));
+  EXPECT_TRUE(audio_->playing().empty());
+}
+
+TEST_P(SoundBothWays, AskedForBeforeItIsReady) {
+  Gate gate;
+  audio_->startSynthesis({"Soundping", "Soundtrack1"}, maker(&gate));
+  audio_->play("Soundtrack1", true, 0.5);  // a loop: waits and starts once ready
+  audio_->play("Soundping", false);        // a one-shot: its moment has passed
+  EXPECT_TRUE(audio_->isPlaying("Soundtrack1"));
+  EXPECT_FALSE(audio_->isPlaying("Soundping"));
+  gate.release();
+  waitReady(*audio_);
+  EXPECT_TRUE(audio_->isPlaying("Soundtrack1"));
+  EXPECT_FALSE(audio_->isPlaying("Soundping"));
+}
+
+TEST_P(SoundBothWays, AWaitingLoopStoppedNeverStarts) {
+  Gate gate;
+  audio_->startSynthesis({"Soundtrack1"}, maker(&gate));
+  audio_->play("Soundtrack1", true);
+  audio_->stopAll();
+  gate.release();
+  waitReady(*audio_);
+  audio_->frameTick();
+  EXPECT_FALSE(audio_->isPlaying("Soundtrack1"));
+}
+
+TEST_P(SoundBothWays, UnknownAndEmptySoundsAreQuiet) {
+  audio_->startSynthesis({"Soundnothing"}, maker());
+  waitReady(*audio_);
+  audio_->play("Soundnothing", false);
+  audio_->play("Soundnever", false);
+  audio_->setGain("Soundnever", 0.3);
+  audio_->stop("Soundnever");
+  EXPECT_FALSE(audio_->isPlaying("Soundnothing"));
+  EXPECT_FALSE(audio_->isPlaying("Soundnever"));
+}
+
+TEST_P(SoundBothWays, ClosesWhileStillSynthesising) {
+  Gate gate;
+  audio_->startSynthesis({"Soundping", "Soundtrack1"}, maker(&gate));
+  std::thread opener([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    gate.release();
+  });
+  audio_.reset();  // joins the worker, which stops after the sound it is on
+  opener.join();
+  SUCCEED();
+}
+
+INSTANTIATE_TEST_SUITE_P(Device, SoundBothWays, ::testing::Values(true, false),
+                         [](const auto& i) { return i.param ? "WithDevice" : "Silent"; });
+
+TEST(SoundGain, LouderThanFullIsFull) {
+  struct Case {
+    double gain;
+    int volume;
+  };
+  for (Case c : {Case{1, MIX_MAX_VOLUME}, Case{2.5, MIX_MAX_VOLUME}, Case{0.5, 64}, Case{0.7, 90}, Case{0, 0},
+                 Case{-1, 0}, Case{std::nan(""), 0}})
+    EXPECT_EQ(SdlAudio::volumeOf(c.gain), c.volume) << c.gain;
+}
+
+TEST(SoundPitch, ResamplingChangesLengthAndKeepsTheWave) {
+  // A ramp: left 0, 100, 200, ...; right the negative.
+  std::vector<std::int16_t> ramp;
+  for (int i = 0; i < 100; ++i) {
+    ramp.push_back(static_cast<std::int16_t>(i * 100));
+    ramp.push_back(static_cast<std::int16_t>(-i * 100));
+  }
+  auto up = SdlAudio::resample(ramp, 2.0);
+  ASSERT_EQ(up.size(), 100u);  // 50 frames
+  EXPECT_EQ(up[2], 200);       // frame 1 is source frame 2
+  EXPECT_EQ(up[3], -200);
+  auto down = SdlAudio::resample(ramp, 0.5);
+  ASSERT_EQ(down.size(), 400u);
+  EXPECT_EQ(down[2], 50);  // halfway between frames 0 and 1
+  EXPECT_EQ(down.back(), -9900);  // the end holds the last frame, no reading past it
+  EXPECT_TRUE(SdlAudio::resample({}, 1.5).empty());
+  EXPECT_TRUE(SdlAudio::resample(ramp, 0).empty());
+}
+
+}  // namespace
+}  // namespace tovik::sdl
