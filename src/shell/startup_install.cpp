@@ -11,7 +11,8 @@ namespace tovik {
 namespace {
 
 Placed backdrop(const char* picture) {
-  return Placed{"startupbackdrop", 875, 500, [picture](Component& c) { c.sprite = picture; }};
+  // Full-screen pictures are drawn from the play area's top-left corner.
+  return Placed{"startupbackdrop", 0, 0, [picture](Component& c) { c.sprite = picture; }};
 }
 
 // A screen passed over once its flag is stored.
