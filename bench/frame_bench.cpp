@@ -43,6 +43,7 @@ std::filesystem::path makeArt() {
 class Busy : public Component {
 public:
   int n = 0;
+  bool turned = true;  // most sprites drawn turned (the slow path of a software renderer)
   void onDraw(Canvas& c) override {
     ++n;
     SpriteDraw bg;
@@ -54,7 +55,7 @@ public:
       d.x = 250 + (i % 10) * 130;
       d.y = 200 + (i / 10) * 170 + (n % 20);
       d.xscale = i % 3 ? 1 : -1;
-      d.rotation = (i % 5) * 8;
+      d.rotation = turned ? (i % 5) * 8 : 0;
       d.tint = i % 2 ? colors::white : colors::shirtBlue;
       d.alpha = i % 7 ? 1 : 0.6;
       c.sprite(d);
@@ -73,8 +74,10 @@ public:
 };
 
 void BM_BusyFrame(benchmark::State& state) {
+  const bool turned = state.range(0) != 0;
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   sdl::BackendOptions bo;
   bo.sound = false;
   bo.vsync = false;
@@ -99,6 +102,7 @@ void BM_BusyFrame(benchmark::State& state) {
     w.registerScreen({"S", {{"busy", 0, 0, {}}}, {}});
     w.setScreenOrder({"S"});
     w.start();
+    w.first<Busy>()->turned = turned;
     for (int i = 0; i < 5; ++i) w.frame();  // pictures rasterised once, as in play
     for (auto _ : state) {
       w.frame();
@@ -109,6 +113,6 @@ void BM_BusyFrame(benchmark::State& state) {
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
 }
-BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusyFrame)->ArgName("turned")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "game/install.h"
 #include "platform/host.h"
+#include "platform/portrait.h"
 #include "platform/world.h"
 
 namespace tovik {
@@ -13,6 +14,8 @@ const char* const kStartupOrder[] = {"Room0_loadscreen", "room0_gdpr", "Room2_tu
 
 void installGame(Host& host, const GameOptions& opt) {
   World& w = host.world();
+  // Every player's face is drawn from his number.
+  addPortraitGenerator(host.art());
   w.setGameStart([opt](World& world) {
     // Runs at the start and at every restart of the whole game (globals are cleared before it).
     world.globals().set("dev", opt.dev ? 1 : 0);

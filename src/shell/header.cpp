@@ -236,10 +236,10 @@ void ManagerButton::drawBar(Canvas& c) {
   World& w = world();
   PlayerData* p = profile(w);
   c.rect(kLeft, kTop, kLeft + kHeaderW, kTop + kHeaderH, Color::rgb(27, 42, 74), 0.85, false);
-  drawPicture(c, w, "spr_header", kHeaderX, kHeaderY, kHeaderW, kHeaderH);
+  drawPicture(c, w, "spr_header_bar", kHeaderX, kTop + 55, kHeaderW, 110);  // the bar hangs a little below the header band
   const bool gold = p && p->ec != 0;
   const int faceFrame = gold ? 3 : (color >= 1 && color <= 3 ? color - 1 : 0);
-  drawPicture(c, w, "spr_header_face", kLeft + 52, kHeaderY, 80, 80, colors::white, 1, faceFrame);
+  drawPicture(c, w, "spr_face_small", kLeft + 52, kHeaderY, 80, 80, colors::white, 1, faceFrame);
 
   TextDraw t;
   t.font = Font::Body24;
@@ -309,7 +309,7 @@ void ManagerButton::drawBar(Canvas& c) {
 void ManagerButton::drawEntry(Canvas& c) {
   World& w = world();
   c.rect(kLeft, kTop, kLeft + kHeaderW, kTop + kHeaderH, Color::rgb(27, 42, 74), 0.85, false);
-  drawPicture(c, w, "spr_header", kHeaderX, kHeaderY, kHeaderW, kHeaderH);
+  drawPicture(c, w, "spr_header_bar", kHeaderX, kTop + 55, kHeaderW, 110);  // the bar hangs a little below the header band
   c.rect(0, 0, 1750, 1000, colors::black, 0.6, false);
   // Darkened so that the white texts stand out on it.
   drawPicture(c, w, "spr_panel", kHeaderX, kEntryY + 30, 900, 470, Color::rgb(80, 100, 150));

@@ -1,3 +1,4 @@
+#include "platform/art.h"
 #include "platform/analytics.h"
 #include "platform/storage.h"
 #include "platform/world.h"
@@ -49,7 +50,13 @@ void TutorialColour::onTimer(int k) {
 }
 
 void TutorialColour::onDraw(Canvas& c) {
-  // The button, and on it a swatch of the shirt colour (greyed with the button when tapped).
+  // The colour's own button when the art has it; else the plain button with a swatch of the shirt
+  // colour on it (greyed with the button when tapped).
+  const std::string own = std::string("spr_colourbtn_") + colourName(colour);
+  if (svc().art && svc().art->find(own)) {
+    drawFitted(c, *this, own, x, y, kW, kH, tint, 1, false);
+    return;
+  }
   Component::onDraw(c);
   Color sw = shirtColour(colour);
   sw.r = static_cast<std::uint8_t>(sw.r * tint.r / 255);

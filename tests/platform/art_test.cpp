@@ -68,6 +68,24 @@ const Expected kShipped[] = {
     {"spr_loading", 1750, 1000, 1, "startup"},
     {"spr_logo", 900, 420, 1, "startup"},
     {"spr_runner", 220, 260, 8, "startup"},
+    {"spr_tovik", 420, 560, 2, "menu"},
+    {"spr_tovik_blue", 420, 560, 2, "menu"},
+    {"spr_tovik_red", 420, 560, 2, "menu"},
+    {"spr_tovik_gold", 420, 560, 2, "menu"},
+    {"spr_face_small", 96, 96, 4, "menu"},
+    {"spr_header_bar", 1334, 110, 1, "menu"},
+    {"spr_header_panel", 340, 84, 1, "menu"},
+    {"spr_card_back", 150, 200, 1, "menu"},
+    {"spr_card_shield", 60, 70, 1, "menu"},
+    {"spr_letter_icons", 56, 56, 4, "menu"},
+    {"spr_card_red", 44, 56, 1, "menu"},
+    {"spr_card_yellow", 44, 56, 1, "menu"},
+    {"spr_place", 120, 140, 1, "menu"},
+    {"spr_dim", 1750, 1000, 1, "menu"},
+    {"spr_popup_bg", 1100, 800, 1, "menu"},
+    {"spr_colourbtn_green", 200, 170, 1, "menu"},
+    {"spr_colourbtn_blue", 200, 170, 1, "menu"},
+    {"spr_colourbtn_red", 200, 170, 1, "menu"},
 };
 
 class ShippedArt : public ::testing::Test {
@@ -90,7 +108,7 @@ TEST_F(ShippedArt, EverySpriteTheScreensUseIsListedWithItsSizeFramesAndGroup) {
 }
 
 TEST_F(ShippedArt, FullScreenPicturesAreDrawnFromTheTopLeftCorner) {
-  for (const char* name : {"spr_bg_menu", "spr_bg_startup", "spr_bg_plain", "spr_pitch", "spr_loading"}) {
+  for (const char* name : {"spr_bg_menu", "spr_bg_startup", "spr_bg_plain", "spr_pitch", "spr_loading", "spr_dim"}) {
     SCOPED_TRACE(name);
     const SpriteInfo* info = art.find(name);
     ASSERT_NE(info, nullptr);
@@ -102,6 +120,11 @@ TEST_F(ShippedArt, FullScreenPicturesAreDrawnFromTheTopLeftCorner) {
   ASSERT_NE(toast, nullptr);
   EXPECT_EQ(toast->originX, toast->width / 2.0);
   EXPECT_EQ(toast->originY, 0);
+  // The header bar is laid from the top-left corner of the visible area.
+  const SpriteInfo* bar = art.find("spr_header_bar");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->originX, 0);
+  EXPECT_EQ(bar->originY, 0);
 }
 
 // Each file exists, declares the size the manifest gives it (a strip: all frames side by side)
@@ -144,6 +167,21 @@ TEST_F(ShippedArt, BoundingBoxGradientsUsePercentages) {
     for (int frame = 0; frame < info->frames; ++frame)
       EXPECT_FALSE(std::regex_search(art.svg(e.name, frame), fraction)) << e.name << " frame " << frame;
   }
+}
+
+// Talking is the mouth opening and closing: two pictures in each shirt. The shirts differ.
+TEST_F(ShippedArt, TovikTalksInEveryShirtAndTheShirtsDiffer) {
+  std::set<std::string> pictures;
+  for (const char* name : {"spr_tovik", "spr_tovik_blue", "spr_tovik_red", "spr_tovik_gold"})
+    for (int frame = 0; frame < 2; ++frame) pictures.insert(art.svg(name, frame));
+  EXPECT_EQ(pictures.size(), 8u);
+  std::set<std::string> faces, letters;
+  for (int frame = 0; frame < 4; ++frame) {
+    faces.insert(art.svg("spr_face_small", frame));
+    letters.insert(art.svg("spr_letter_icons", frame));
+  }
+  EXPECT_EQ(faces.size(), 4u);
+  EXPECT_EQ(letters.size(), 4u);
 }
 
 TEST_F(ShippedArt, RunnerFramesAreEightDifferentPictures) {

@@ -117,7 +117,10 @@ double bandShare(const SoundBuffer& b, double lo, double hi) {
 
 }  // namespace
 
-TEST(SynthTest, EveryNameGivesASoundOfItsKind) {
+// One pass over the whole catalogue (the renders are long, so every check of a sound is made
+// while it is at hand): its kind and length, no clipping, no DC offset, silent edges for a
+// one-shot and a clean loop point for a loop.
+TEST(SynthTest, EverySoundIsWellFormed) {
   std::set<std::string> expected;
   for (const auto& e : kExpected) {
     expected.insert(e.name);
@@ -130,6 +133,23 @@ TEST(SynthTest, EveryNameGivesASoundOfItsKind) {
     EXPECT_EQ(b.music, e.music);
     EXPECT_GE(b.seconds(), e.minSeconds);
     EXPECT_LE(b.seconds(), e.maxSeconds);
+    for (int ch = 0; ch < 2; ++ch) {
+      auto x = channel(b, ch);
+      double peak = 0, sum = 0;
+      for (double v : x) {
+        peak = std::max(peak, std::fabs(v));
+        sum += v;
+      }
+      EXPECT_LE(peak, 0.9) << "clips";
+      EXPECT_GT(peak, 0.1) << "too quiet to hear";
+      EXPECT_LT(std::fabs(sum / static_cast<double>(x.size())), 0.002) << "DC offset";
+      if (e.music) {
+        EXPECT_TRUE(joinsSmoothly(x)) << "click at the loop point, channel " << ch;
+      } else {
+        EXPECT_LT(std::fabs(x.front()), 0.002) << "starts with a click";
+        EXPECT_LT(std::fabs(x.back()), 0.002) << "ends with a click";
+      }
+    }
   }
   SoundBuffer atGameRate = synthesize("Soundping");
   EXPECT_EQ(atGameRate.sampleRate, 44100);
@@ -148,37 +168,6 @@ TEST(SynthTest, UnknownNamesAndUnusableRatesGiveNothing) {
   for (const auto& c : cases) EXPECT_TRUE(synthesize(c.name, c.rate).samples.empty()) << c.name << " @" << c.rate;
 }
 
-TEST(SynthTest, NothingClipsOrSitsOffCentre) {
-  for (const auto& e : kExpected) {
-    const SoundBuffer& b = rendered(e.name);
-    SCOPED_TRACE(e.name);
-    for (int ch = 0; ch < 2; ++ch) {
-      auto x = channel(b, ch);
-      double peak = 0, sum = 0;
-      for (double v : x) {
-        peak = std::max(peak, std::fabs(v));
-        sum += v;
-      }
-      EXPECT_LE(peak, 0.9);
-      EXPECT_GT(peak, 0.1) << "too quiet to hear";
-      EXPECT_LT(std::fabs(sum / static_cast<double>(x.size())), 0.002) << "DC offset";
-    }
-  }
-}
-
-TEST(SynthTest, OneShotsStartAndEndInSilence) {
-  for (const auto& e : kExpected) {
-    if (e.music) continue;
-    const SoundBuffer& b = rendered(e.name);
-    SCOPED_TRACE(e.name);
-    for (int ch = 0; ch < 2; ++ch) {
-      auto x = channel(b, ch);
-      EXPECT_LT(std::fabs(x.front()), 0.002);
-      EXPECT_LT(std::fabs(x.back()), 0.002);
-    }
-  }
-}
-
 TEST(SynthTest, LoopCheckCatchesClicksAndKinks) {
   const double sr = 44100;
   auto make = [&](std::size_t n, auto f) {
@@ -192,16 +181,6 @@ TEST(SynthTest, LoopCheckCatchesClicksAndKinks) {
   EXPECT_FALSE(joinsSmoothly(make(44100, [&](double i) { return 0.5 * std::sin(2 * M_PI * 441.25 * i / sr); })));
   // Rectified humps: continuous at the join but the slope flips there.
   EXPECT_FALSE(joinsSmoothly(make(44100, [&](double i) { return 0.5 * std::fabs(std::sin(M_PI * 10 * i / sr)); })));
-}
-
-TEST(SynthTest, LoopsJoinWithoutAClick) {
-  for (const auto& e : kExpected) {
-    if (!e.music) continue;
-    const SoundBuffer& b = rendered(e.name);
-    SCOPED_TRACE(e.name);
-    EXPECT_TRUE(joinsSmoothly(channel(b, 0)));
-    EXPECT_TRUE(joinsSmoothly(channel(b, 1)));
-  }
 }
 
 TEST(SynthTest, SoundsHaveTheirCharacteristicPitch) {

@@ -105,6 +105,7 @@ TEST_F(ArtRaster, FullScreenPicturesCoverEveryPixel) {
   for (const auto& name : allNames()) {
     const SpriteInfo* info = art.find(name);
     if (info->width != 1750 || info->height != 1000) continue;
+    if (name == "spr_dim") continue;  // see-through on purpose: checked below
     SCOPED_TRACE(name);
     Surface s = rasterise(art.svg(name, 0));
     ASSERT_TRUE(s) << IMG_GetError();
@@ -113,6 +114,22 @@ TEST_F(ArtRaster, FullScreenPicturesCoverEveryPixel) {
     ++checked;
   }
   EXPECT_GE(checked, 5);
+}
+
+// The dimming overlay darkens the whole screen evenly and still lets it show through.
+TEST_F(ArtRaster, DimmingOverlayIsAnEvenSeeThroughBlack) {
+  const SpriteInfo* info = art.find("spr_dim");
+  ASSERT_NE(info, nullptr);
+  Surface s = rasterise(art.svg("spr_dim", 0));
+  ASSERT_TRUE(s) << IMG_GetError();
+  ASSERT_EQ(s->w, 1750);
+  ASSERT_EQ(s->h, 1000);
+  for (int y = 0; y < s->h; y += 37)
+    for (int x = 0; x < s->w; x += 41) {
+      const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+      ASSERT_LE(p[0] + p[1] + p[2], 3) << x << "," << y;
+      ASSERT_NEAR(p[3], 153, 3) << x << "," << y;
+    }
 }
 
 // The loading figure is drawn as a flat white shape, so its outline alone must carry it: a

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/driver.h"
+#include "platform/sdl/sdl_app.h"
 #include "sdl_fixture.h"
 
 namespace tovik::sdl::testing {
@@ -162,6 +163,48 @@ TEST_F(SdlFixture, WindowStartSizeIsTheLogicSize) {
   EXPECT_EQ(v.surfaceW, 1920);
   auto s = shot();
   EXPECT_EQ(s->s->w, 1920);
+}
+
+}  // namespace
+}  // namespace tovik::sdl::testing
+
+namespace tovik::sdl::testing {
+namespace {
+
+// The whole game in a window, driven by a script: what `tovik --script` does without --headless.
+TEST(DesktopGame, RunsAScriptWithScreenshots) {
+  auto dir = freshDir("desktop");
+  auto png = dir / "start.png";
+  auto script = dir / "script.txt";
+  writeFile(script, "frames 20\nscreenshot " + png.string() + "\n");
+  HostOptions ho;
+  ho.saveDir = dir / "save";
+  ho.dataDir = dataDir();
+  ho.seed = 5;
+  ho.fakeClock = 1.0e9;
+  DesktopOptions desk;
+  desk.script = script.string();
+  ASSERT_EQ(runDesktop(ho, desk), 0);
+  ASSERT_TRUE(std::filesystem::exists(png));
+  SDL_Surface* raw = IMG_Load(png.string().c_str());
+  ASSERT_TRUE(raw);
+  EXPECT_EQ(raw->w, 1334);
+  EXPECT_EQ(raw->h, 750);
+  SDL_Surface* img = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(raw);
+  ASSERT_TRUE(img);
+  std::set<std::uint32_t> colours;
+  for (int i = 0; i < img->w * img->h; i += 7) colours.insert(static_cast<std::uint32_t*>(img->pixels)[i]);
+  SDL_FreeSurface(img);
+  EXPECT_GT(colours.size(), 1u);  // the loading screen shows, not an empty window
+
+  // A bad line stops the script with its error code.
+  writeFile(script, "frames 1\nfly away\n");
+  EXPECT_EQ(runDesktop(ho, desk), 2);
+  desk.script = (dir / "missing.txt").string();
+  EXPECT_EQ(runDesktop(ho, desk), 2);
+  std::error_code ec;
+  if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace

@@ -869,6 +869,9 @@ def main():
         fh.write(",\n".join("    " + json.dumps(e) for e in sprites))
         fh.write("\n  ]\n}\n")
     print("%d files, %d sprites" % (len(files), len(sprites)))
+    # The character, header and card art is built by its own script, which appends to the manifest.
+    import make_art2
+    make_art2.main()
 
 
 if __name__ == "__main__":

@@ -1,6 +1,5 @@
 #include "platform/sdl/sdl_app.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -53,6 +52,7 @@ int runDesktop(HostOptions hostOpt, const DesktopOptions& opt) {
   if (opt.script) return runScriptInWindow(b, host, *opt.script);
 
   FramePacer pacer;
+  bool away = false;
   std::uint64_t freq = SDL_GetPerformanceFrequency();
   std::uint64_t last = SDL_GetPerformanceCounter();
   while (b.pumpEvents()) {
@@ -60,11 +60,15 @@ int runDesktop(HostOptions hostOpt, const DesktopOptions& opt) {
     double dt = static_cast<double>(now - last) / static_cast<double>(freq);
     last = now;
     if (b.device().background()) {
-      // Nothing advances while the game is away; wait for the window to come back.
+      // Nothing advances while the game is away, its sound included; wait for the window.
+      if (!away) b.audio().setPaused(true);
+      away = true;
       pacer.reset();
       SDL_WaitEventTimeout(nullptr, 100);
       continue;
     }
+    if (away) b.audio().setPaused(false);
+    away = false;
     int frames = pacer.advance(dt);
     for (int i = 0; i < frames; ++i) {
       host.world().frame();

@@ -192,6 +192,14 @@ void SdlAudio::frameTick() {
                 voices_.end());
 }
 
+void SdlAudio::setPaused(bool paused) {
+  if (!device_) return;
+  if (paused)
+    Mix_Pause(-1);
+  else
+    Mix_Resume(-1);
+}
+
 void SdlAudio::stop(const std::string& name) {
   pendingLoops_.erase(name);
   for (int ch = 0; ch < kChannels; ++ch) {

@@ -46,6 +46,8 @@ public:
   void setGain(const std::string& name, double gain) override;
   std::vector<std::string> playing() const override;
   void frameTick() override;
+  // Holds every sound where it is while the game is away, and lets it go on after.
+  void setPaused(bool paused);
 
   // The mixer volume (0..128) a gain gives: louder than full is full.
   static int volumeOf(double gain);

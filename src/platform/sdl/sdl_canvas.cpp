@@ -265,7 +265,11 @@ void SdlCanvas::sprite(const SpriteDraw& d) {
   int flip = (d.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (d.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
   SDL_SetTextureColorMod(p->tex, d.tint.r, d.tint.g, d.tint.b);
   SDL_SetTextureAlphaMod(p->tex, toByte(alpha));
-  SDL_RenderCopyExF(r_, p->tex, &src, &dst, -d.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
+  // The plain copy is much cheaper than the turning one on a software renderer.
+  if (d.rotation == 0 && flip == 0)
+    SDL_RenderCopyF(r_, p->tex, &src, &dst);
+  else
+    SDL_RenderCopyExF(r_, p->tex, &src, &dst, -d.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlCanvas::loadGroup(const std::string& group) {

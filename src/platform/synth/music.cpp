@@ -23,13 +23,13 @@ Song menuOne() {
            "A5 A5 r A5 G5 F5 G5 A5 | B5 - G5 - D5 - G5 - | G5 G5 r G5 A5 G5 E5 G5 | A5 - E5 - C5 - E5 - |"
            "r r r r r r r r | r r r r r r r r | r r r r r r r r | r r r r r r r r",
            0.5);
-  s.bass(s.part(Inst::Tuba, 0.9f), "R . 5 . 8 . 5 .", 2, 0.5);
+  s.bass(s.part(Inst::Tuba, 0.7f), "R . 5 . 8 . 5 .", 2, 0.5);
   s.comp(s.part(Inst::Organ, 0.22f, -0.3f), ". x . x . x . x", 60, 0.5);
   auto& kick = s.part(Inst::Kick, 0.8f);
   s.drum(kick, "x . . . . . . . x . x . . . . .", 0.25);
   auto& snare = s.part(Inst::Snare, 0.45f, 0.1f);
   s.drumWithFill(snare, ". . . . x . . . . . . . x . . .", ". . . . x . . . x . x x X x X x", 0.25, 8);
-  s.drum(s.part(Inst::HatClosed, 0.35f, 0.3f), "x . x . x . x . x . x . x . x o", 0.25);
+  s.drum(s.part(Inst::HatClosed, 0.55f, 0.3f), "x . x . x . x . x . x . x . x o", 0.25);
   s.drum(s.part(Inst::Woodblock, 0.25f, -0.5f), ". . . . . . x . . . . . . . x x", 0.25, {}, 84);
   s.reverbWet = 0.18;
   return s;
@@ -46,12 +46,12 @@ Song menuTwo() {
            "D5 F5 Bb5 - A5 - F5 - | Db5 F5 Bb5 - Ab5 - F5 - | C5 F5 A5 - G5 - F5 - | F#5 A5 D6 - C6 - A5 - |"
            "Bb5 - A5 - G5 - F5 - | E5 - G5 - Bb5 - G5 - | F5 - A5 - C6 - A5 - | G5 - E5 - C5 - - -",
            0.5);
-  s.bass(s.part(Inst::PluckBass, 1.0f), "R - 3 - 5 - 6 -", 2, 0.5);
+  s.bass(s.part(Inst::PluckBass, 0.75f), "R - 3 - 5 - 6 -", 2, 0.5);
   s.comp(s.part(Inst::Pluck, 0.3f, -0.35f), ". . x . . . x -", 57, 0.5);
   s.drum(s.part(Inst::Kick, 0.7f), "x . . . . . . . x . . . . . . .", 0.25);
   s.drumWithFill(s.part(Inst::Clap, 0.4f, -0.1f), ". . . . x . . . . . . . x . . .",
                  ". . . . x . . . . . x . x . x x", 0.25, 4);
-  s.drum(s.part(Inst::Shaker, 0.45f, 0.35f), "x . o . x . o . x . o . x . o .", 0.25);
+  s.drum(s.part(Inst::Shaker, 0.6f, 0.35f), "x . o . x . o . x . o . x . o .", 0.25);
   s.reverbWet = 0.22;
   return s;
 }
@@ -72,12 +72,12 @@ Song menuThree() {
            "G4 r G4 F#4 E4 r C4 r | A4 r A4 G4 F#4 r D4 r | B4 r B4 A4 F#4 r D4 r | E4 - B3 - G3 - B3 - |"
            "r r r r r r r r | r r r r r r r r | r r r r r r r r | r r r r r r r r",
            0.5);
-  s.bass(s.part(Inst::Tuba, 0.9f), "R . 5 . R . 5 .", 2, 0.5);
+  s.bass(s.part(Inst::Tuba, 0.75f), "R . 5 . R . 5 .", 2, 0.5);
   s.comp(s.part(Inst::Pizz, 0.45f, -0.4f), ". . x . . . x .", 59, 0.5);
   s.drum(s.part(Inst::Kick, 0.65f), "x . . . . . . . x . . . . . . .", 0.25);
   s.drumWithFill(s.part(Inst::Rim, 0.35f, 0.2f), ". . . . x . . . . . . . x . . .",
                  ". . . . x . . . . . x x x x x x", 0.25, 8);
-  s.drum(s.part(Inst::Shaker, 0.4f, 0.4f), "x o x o x o x o x o x o x o x o", 0.25);
+  s.drum(s.part(Inst::Shaker, 0.55f, 0.4f), "x o x o x o x o x o x o x o x o", 0.25);
   s.reverbWet = 0.2;
   return s;
 }
@@ -143,8 +143,8 @@ Song finalTrack() {
            0.5);
   s.comp(s.part(Inst::Brass, 0.3f, -0.35f), "x - - x - - x -", 53, 0.5);
   s.comp(s.part(Inst::Strings, 0.3f, 0.4f), "x - - - - - - -", 60, 0.5);
-  s.bass(s.part(Inst::Tuba, 0.7f), "R - - - 5 - - -", 2, 0.5);
-  s.bass(s.part(Inst::Timpani, 0.55f, -0.1f), "R . . . L . R .", 2, 0.5);
+  s.bass(s.part(Inst::Tuba, 0.55f), "R - - - 5 - - -", 2, 0.5);
+  s.bass(s.part(Inst::Timpani, 0.4f, -0.1f), "R . . . L . R .", 2, 0.5);
   s.drumWithFill(s.part(Inst::Snare, 0.4f, 0.15f), "X . o o x . o . x . o o x . x o",
                  "X . x x X . x x X x x x X x X x", 0.25, 4);
   s.drum(s.part(Inst::Crash, 0.35f, -0.3f), "x", 1, {0, 4, 8, 12});
