@@ -146,6 +146,8 @@ void World::buildScreen(const std::string& name) {
   }
   // Copy: creation code may register or change screens.
   ScreenDef def = it->second;
+  for (const auto& rule : screenStart_)
+    if (rule) rule(*this);
   for (const auto& p : def.placed) {
     Component* c = create(p.kind, p.x, p.y);
     if (c && p.init) p.init(*c);

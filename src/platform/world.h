@@ -87,6 +87,9 @@ public:
   }
   // Adds a step to the game start, after those already added.
   void addGameStart(std::function<void(World&)> f) { gameStart_.push_back(std::move(f)); }
+  // Runs whenever a screen is built, after the old screen's components are gone and before the new
+  // screen's own: rules that hold for every screen.
+  void addScreenStart(std::function<void(World&)> f) { screenStart_.push_back(std::move(f)); }
   void start();
   void gotoScreen(const std::string& name);
   void gotoNextScreen();
@@ -199,6 +202,7 @@ private:
   std::map<std::string, ScreenDef> screens_;
   std::vector<std::string> order_;
   std::vector<std::function<void(World&)>> gameStart_;
+  std::vector<std::function<void(World&)>> screenStart_;
   std::string screen_;
   std::optional<Pending> pending_;
   int depth_ = 0;

@@ -44,6 +44,8 @@ void frameScreen(World& w, const std::string& name, const std::string& heading, 
 
 void installNavigation(Host& host) {
   World& w = host.world();
+  // No screen starts under a popup that did not survive the change.
+  w.addScreenStart(clearStalePopup);
   w.registerKind<ButtonParent>("buttonparent");
   w.registerKind<HomeButton>("homebutton", "buttonparent");
   w.registerKind<TeamButton>("teambutton", "buttonparent");

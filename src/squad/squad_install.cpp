@@ -1,5 +1,93 @@
+// The squad's kinds and their placement on the squad screen and on the match-preparation screen,
+// where the match code adds its own controls.
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "game/install.h"
+#include "platform/host.h"
+#include "platform/world.h"
+#include "profile/player_data.h"
+#include "shell/room_frame.h"
+#include "squad/closeplayercard.h"
+#include "squad/formationbutton.h"
+#include "squad/playercard.h"
+#include "squad/position.h"
+#include "squad/sellplayer.h"
+#include "squad/squad_layout.h"
+#include "squad/squadpitch.h"
 
 namespace tovik {
-void installSquad(Host&) {}
+
+namespace {
+
+using namespace squadlayout;
+
+struct FormationKind {
+  const char* kind;
+  int number;
+};
+constexpr FormationKind kFormationKinds[] = {
+    {"formationbutton352", 1}, {"formationbutton541", 2}, {"formationbutton442", 3}, {"formationbutton", 4}};
+
+std::vector<Placed> squadPlacement() {
+  std::vector<Placed> placed;
+  placed.push_back({"squadpitch", 0, 0, {}});
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    // Each place starts at its spot in the saved formation; the formation's layout confirms it.
+    placed.push_back({"position" + std::to_string(slot), 0, 0, [slot](Component& c) {
+                        PlayerData* pd = profile(c.world());
+                        Point spot = slotSpot(pd ? pd->formation : 1, slot);
+                        c.x = spot.x;
+                        c.y = spot.y;
+                      }});
+  }
+  for (const auto& f : kFormationKinds) {
+    Point spot = formationButtonSpot(f.number);
+    placed.push_back({f.kind, spot.x, spot.y, {}});
+  }
+  return placed;
+}
+
+// What every screen with places does when it opens: no drag or snap left over from the last one,
+// and the strength sums start again for the cards to rebuild.
+void openSquadScreen(World& w) {
+  w.globals().set("following", 0);
+  w.globals().set("refreshlineup", 0);
+  if (PlayerData* pd = profile(w)) {
+    pd->teamtotal = 0;
+    pd->teamtotal2 = 0;
+  }
+}
+
+}  // namespace
+
+void installSquad(Host& host) {
+  World& w = host.world();
+  w.registerKind<SquadPitch>("squadpitch");
+  w.registerKind<Position>("position");
+  w.registerKind<PlayerCard>("playercard");
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    const std::string n = std::to_string(slot);
+    w.registerKind("position" + n, "position", [slot] { return std::make_unique<Position>(slot); });
+    w.registerKind("playercard" + n, "playercard", [slot] { return std::make_unique<PlayerCard>(slot); });
+  }
+  w.registerKind<FormationButton>("formationbutton");
+  for (const auto& f : kFormationKinds) {
+    if (f.number == 4) continue;
+    int number = f.number;
+    w.registerKind(f.kind, "formationbutton",
+                   [number] { return std::make_unique<FormationButton>(formationLabel(number), number); });
+  }
+  w.registerKind<SellPlayer>("sellplayer");
+  w.registerKind<ClosePlayerCard>("closeplayercard");
+
+  w.extendScreen("Room4_team", squadPlacement(), [](World& world) {
+    openSquadScreen(world);
+    // The title moves over the bench, clear of the pitch's top row.
+    for (RoomTitle* t : world.all<RoomTitle>()) t->x = kTitleX;
+  });
+  w.extendScreen("Room4_team_matchprep", squadPlacement(), openSquadScreen);
+}
+
 }  // namespace tovik

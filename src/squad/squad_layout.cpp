@@ -50,15 +50,15 @@ Point slotSpot(int formation, int slot) {
 Point benchSpot(int slot) {
   // Two pairs and one below them, beside the pitch.
   switch (slot) {
-    case 12: return {1115, 345};
-    case 13: return {1245, 345};
-    case 14: return {1115, 505};
-    case 15: return {1245, 505};
-    default: return {1180, 665};
+    case 12: return {1165, 345};
+    case 13: return {1295, 345};
+    case 14: return {1165, 505};
+    case 15: return {1295, 505};
+    default: return {1230, 665};
   }
 }
 
-Point formationButtonSpot(int formation) { return {1435, 330 + 90.0 * (formation - 1)}; }
+Point formationButtonSpot(int formation) { return {1445, 330 + 90.0 * (formation - 1)}; }
 
 std::string rowLetter(double y) {
   if (approxEq(y, kKeeperY)) return "G";

@@ -20,6 +20,11 @@ constexpr double kAttackY = 280;
 // the menu column at the left edge covers no card.
 constexpr double kPitchShiftX = 150;
 constexpr double kKeeperX = 552 + kPitchShiftX;
+// The pitch picture (1750 x 1000, lying on its side, its field 1100 x 700 with the goal lines 325
+// from its ends) at this scale, centred under the keeper, our goal line at this height.
+constexpr double kPitchScale = 0.8;
+constexpr double kPitchGoalLineY = 860;
+constexpr double kPitchPictureW = 1000, kPitchGoalLineInset = 325;
 
 constexpr int kFormations = 4;
 constexpr int kSlots = 16;
@@ -35,10 +40,10 @@ Point slotSpot(int formation, int slot);
 // The bench places (slots 12..16) and the formation buttons (formations 1..4).
 Point benchSpot(int slot);
 Point formationButtonSpot(int formation);
-constexpr double kFormationButtonW = 170, kFormationButtonH = 68;
+constexpr double kFormationButtonW = 160, kFormationButtonH = 68;
 
 // Where the screen's title goes on the squad screens: above the bench, clear of the pitch.
-constexpr double kTitleX = 1180;
+constexpr double kTitleX = 1230;
 
 // Areas that decide what lies under a point: a place's marker, a card (0.7 of its 150 x 200 picture).
 constexpr double kPlaceHalfW = 60, kPlaceHalfH = 70;

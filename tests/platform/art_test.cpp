@@ -86,6 +86,10 @@ const Expected kShipped[] = {
     {"spr_colourbtn_green", 200, 170, 1, "menu"},
     {"spr_colourbtn_blue", 200, 170, 1, "menu"},
     {"spr_colourbtn_red", 200, 170, 1, "menu"},
+    {"spr_icon_lasagna", 44, 44, 1, "menu"},
+    {"spr_icon_drink", 44, 44, 1, "menu"},
+    {"spr_stadium", 360, 170, 4, "menu"},
+    {"spr_button_purple", 260, 100, 1, "menu"},
 };
 
 class ShippedArt : public ::testing::Test {
@@ -182,6 +186,14 @@ TEST_F(ShippedArt, TovikTalksInEveryShirtAndTheShirtsDiffer) {
   }
   EXPECT_EQ(faces.size(), 4u);
   EXPECT_EQ(letters.size(), 4u);
+}
+
+// The stadium card picks its picture by the stadium level: each level its own drawing.
+TEST_F(ShippedArt, StadiumHasItsOwnPictureAtEachLevel) {
+  std::set<std::string> pictures;
+  for (int level = 0; level < 4; ++level) pictures.insert(art.svg("spr_stadium", level));
+  EXPECT_EQ(pictures.size(), 4u);
+  EXPECT_EQ(pictures.count(""), 0u);
 }
 
 TEST_F(ShippedArt, RunnerFramesAreEightDifferentPictures) {

@@ -378,3 +378,20 @@ TEST_F(WorldTest, DrawOrderIsByDepthThenAge) {
 
 }  // namespace
 }  // namespace tovik::test
+
+namespace tovik::test {
+namespace {
+
+TEST_F(WorldTest, ScreenStartRulesRunBetweenTheOldScreenAndTheNewOnesOwn) {
+  std::vector<std::string> order;
+  w().registerScreen({"B", {}, [&](World&) { order.push_back("B's own"); }});
+  w().addScreenStart([&](World& world) {
+    order.push_back("rule, probes left " + std::to_string(world.count("probe")));
+  });
+  probe();
+  w().gotoScreen("B");
+  EXPECT_EQ(order, (std::vector<std::string>{"rule, probes left 0", "B's own"}));
+}
+
+}  // namespace
+}  // namespace tovik::test

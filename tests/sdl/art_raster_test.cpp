@@ -132,6 +132,23 @@ TEST_F(ArtRaster, DimmingOverlayIsAnEvenSeeThroughBlack) {
     }
 }
 
+// An upgrade must show: each stadium level covers more of its picture than the one before, so a
+// level drawn smaller or frames out of order are caught.
+TEST_F(ArtRaster, StadiumGrowsWithEachLevel) {
+  const SpriteInfo* info = art.find("spr_stadium");
+  ASSERT_NE(info, nullptr);
+  ASSERT_EQ(info->frames, 4);
+  long before = 0;
+  for (int level = 0; level < info->frames; ++level) {
+    SCOPED_TRACE(level);
+    Surface s = rasterise(art.svg("spr_stadium", level));
+    ASSERT_TRUE(s) << IMG_GetError();
+    Coverage c = coverage(s.get(), 0, s->w);
+    EXPECT_GT(c.opaque, before);
+    before = c.opaque;
+  }
+}
+
 // The loading figure is drawn as a flat white shape, so its outline alone must carry it: a
 // solid body of a fair size in every frame, and frames that differ from each other.
 TEST_F(ArtRaster, RunnerSilhouetteIsSolidAndMoves) {

@@ -427,6 +427,10 @@ def main():
         fh.write(",\n".join("    " + json.dumps(e) for e in kept + sprites))
         fh.write("\n  ]\n}\n")
     print("%d files, %d sprites added" % (len(files), len(sprites)))
+    # The booster icons, the stadium and the purple button are built by their own script, which
+    # appends to the manifest in the same way.
+    import make_art3
+    make_art3.main()
 
 
 if __name__ == "__main__":

@@ -1,0 +1,390 @@
+#!/usr/bin/env python3
+"""Builds the booster icons of the manager header, the stadium at its four levels and the purple
+button, and adds them to data/art/manifest.json (run: python3 make_art3.py, after make_art2.py).
+
+It uses the shapes and palette of make_art.py. The entries of this script are replaced by name
+and appended after the others, which keep their order.
+"""
+import json
+import math
+import os
+import random
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_art as A  # noqa: E402
+from make_art import (  # noqa: E402
+    INK, INK_SOFT, GRASS_DARK, GRASS, GRASS_LIGHT, GRASS_LIME, YELLOW_DARK, YELLOW, YELLOW_LIGHT, CREAM,
+    CREAM_SHADE, RED_DARK, RED, RED_LIGHT, BLUE_DARK, BLUE, BLUE_LIGHT, SKY, PURPLE, GREY_1, GREY_2,
+    GREY_3, GREY_4, WHITE, SKIN, Svg, f, rect, circle, ellipse, path, poly, star_points)
+
+OUT = A.OUT
+
+# Wood of the first stand: light, base, dark.
+WOOD = ("#E3A867", "#B9773D", "#87522A")
+# Baked cheese on the lasagna.
+TOAST = "#D9822B"
+BASIL = "#3E9E3A"
+
+
+def P(*vals):
+    """Numbers of a path, in short form."""
+    return " ".join(f(v) for v in vals)
+
+
+# ---------------------------------------------------------------- booster icons
+
+def make_icon_lasagna():
+    """A tray of lasagna: pasta and sauce in layers under baked cheese, in a metal baking tray."""
+    s = Svg(44, 44)
+    tray = "M %s L %s L %s Q %s %s L %s Q %s %s Z" % (
+        P(4, 25), P(40, 25), P(38.5, 36), P(38, 39), P(35, 39), P(9, 39), P(6, 39), P(5.5, 36))
+    s.add('<path d="%s" transform="translate(0 3)" %s/>' % (tray, A.attrs(fill=INK, opacity=0.35)))
+    # the lasagna: pasta (yellow) and sauce (red) in layers, its top wavy like the sheets' edges
+    wave = "M %s Q %s %s Q %s %s Q %s %s" % (
+        P(7, 10), P(11.5, 4.5), P(17, 8), P(22, 4), P(27, 7.5), P(32.5, 4.5), P(37, 9))
+    block = wave + " L %s L %s Z" % (P(37, 26), P(7, 26))
+    s.add(path(block, fill=s.linear([(0, YELLOW_LIGHT), (1, YELLOW)])))
+    for y in (13, 19):
+        s.add(path("M %s Q %s %s Q %s %s L %s Q %s %s Q %s %s Z" % (
+            P(7.5, y), P(14.5, y - 2), P(22, y), P(29.5, y + 2), P(36.5, y), P(36.5, y + 3.6),
+            P(29.5, y + 5.4), P(22, y + 3.6), P(14.5, y + 1.6), P(7.5, y + 3.6)), fill=RED))
+    # baked cheese running over the top, browned here and there, and a basil leaf
+    s.add(path(wave + " L %s Q %s %s Q %s %s Q %s %s Z" % (
+        P(37, 11.5), P(31, 14.5), P(26, 11.5), P(19, 14.5), P(14, 11.5), P(10, 14), P(7, 11.5)), fill=YELLOW_LIGHT))
+    for x, y, r in ((13, 9.5, 1.7), (24.5, 9, 1.5), (32, 10, 1.4)):
+        s.add(circle(x, y, r, fill=TOAST))
+    s.add(path(block, stroke=INK, sw=3.5))
+    s.add(ellipse(19, 7.5, 4, 2.2, fill=BASIL, stroke=INK, sw=1.5, extra='transform="rotate(-20 19 7.5)"'))
+    # the tray in front of its lower part
+    s.add(path(tray, fill=s.linear([(0, GREY_1), (0.5, GREY_2), (1, GREY_3)]), stroke=INK, sw=4))
+    s.add(rect(2, 22, 40, 5.5, 2.75, fill=s.linear([(0, WHITE), (1, GREY_2)]), stroke=INK, sw=3.5))
+    s.add(rect(9, 30, 26, 3, 1.5, fill=WHITE, opacity=0.6))
+    return s.text()
+
+
+def make_icon_drink():
+    """A sports-drink bottle: a squeeze body with a lightning-bolt label under a nozzle cap."""
+    s = Svg(44, 44)
+    light, base, dark = A.FAMILIES["green"]
+    body = "M %s L %s Q %s %s L %s Q %s %s L %s Q %s %s L %s Q %s %s Z" % (
+        P(17.5, 12), P(26.5, 12), P(32, 13), P(32, 19), P(32, 37), P(32, 40), P(29, 40), P(15, 40),
+        P(12, 40), P(12, 37), P(12, 19), P(12, 13), P(17.5, 12))
+    s.add('<path d="%s" transform="translate(0 3)" %s/>' % (body, A.attrs(fill=INK, opacity=0.35)))
+    # the push-pull nozzle and the cap
+    s.add(rect(19.5, 2, 5, 7, 2, fill=s.linear([(0, WHITE), (1, GREY_2)]), stroke=INK, sw=3))
+    s.add(rect(16, 7.5, 12, 6.5, 2.5, fill=s.linear([(0, WHITE), (0.5, GREY_1), (1, GREY_2)]), stroke=INK, sw=3.5))
+    s.add(path(body, fill=s.linear([(0, light), (0.45, base), (1, dark)]), stroke=INK, sw=4))
+    # the label with a big yellow lightning bolt
+    s.add(rect(12.5, 21, 19, 14, 1, fill=WHITE))
+    s.add(path("M %s L %s" % (P(12.5, 21), P(31.5, 21)), stroke=INK, sw=2))
+    s.add(path("M %s L %s" % (P(12.5, 35), P(31.5, 35)), stroke=INK, sw=2))
+    s.add(poly([(26, 21.6), (17, 29.4), (21.8, 29.4), (18.6, 34.9), (27.6, 26.4), (22.8, 26.4), (25, 21.6)],
+               fill=YELLOW, stroke=INK, sw=1.4))
+    # gloss down the body's left side
+    s.add(rect(15, 14.5, 3.2, 5, 1.6, fill=WHITE, opacity=0.75))
+    s.add(rect(15, 36.5, 3.2, 1.8, 0.9, fill=WHITE, opacity=0.4))
+    return s.text()
+
+
+# ---------------------------------------------------------------- the stadium
+
+SW, SH = 360, 170
+CX = SW / 2
+
+
+def ground(s, rx):
+    """The patch of grass the stadium stands on, in perspective."""
+    cy, ry = 146, 14
+    s.add(ellipse(CX, cy + 6, rx, ry, fill=INK, opacity=0.35))
+    s.add(ellipse(CX, cy, rx, ry, fill=s.linear([(0, GRASS_LIGHT), (0.5, GRASS), (1, GRASS_DARK)]), stroke=INK, sw=5))
+    s.add(ellipse(CX - rx * 0.35, cy - ry * 0.45, rx * 0.35, ry * 0.22, fill=WHITE, opacity=0.18))
+
+
+def crowd(s, rnd, spots, r):
+    cols = [RED, YELLOW, WHITE, BLUE_LIGHT, GRASS_LIGHT, "#FF9BC2", SKIN, RED_LIGHT]
+    for x, y in spots:
+        s.add(circle(x, y, r, fill=rnd.choice(cols), stroke=INK, sw=1.2))
+
+
+def pennant(s, x, y, h, colour, left=False):
+    """A flag on a pole standing at (x, y)."""
+    s.add(path("M %s L %s" % (P(x, y), P(x, y - h)), stroke=INK, sw=3))
+    d = -1 if left else 1
+    s.add(poly([(x, y - h), (x + d * h * 0.7, y - h + h * 0.2), (x, y - h + h * 0.42)], fill=colour, stroke=INK, sw=2))
+
+
+def floodlight(s, x, top, foot, head_w=36, family=GREY_4):
+    """A floodlight mast from the ground up to a bank of lamps, with its glow."""
+    s.add(circle(x, top + 10, 44, fill=s.radial([(0, WHITE, 0.9), (0.45, "#FFF7C2", 0.45), (1, "#FFF7C2", 0)])))
+    s.add(poly([(x - 3, top + 18), (x + 3, top + 18), (x + 6, foot), (x - 6, foot)], fill=GREY_2, stroke=INK, sw=3.5))
+    hw, hh = head_w, 24
+    s.add(rect(x - hw / 2, top, hw, hh, 5, fill=family, stroke=INK, sw=3.5))
+    cw = (hw - 8) / 3.0
+    for r in range(2):
+        for c in range(3):
+            s.add(rect(x - hw / 2 + 4 + c * cw + 0.8, top + 4 + r * 8.5, cw - 1.6, 7, 2, fill=s.radial([(0, WHITE), (1, YELLOW_LIGHT)])))
+
+
+def make_stadium_0():
+    """Level 0: a small wooden stand with a few supporters, a picket fence either side."""
+    s = Svg(SW, SH)
+    rnd = random.Random(20)
+    ground(s, 160)
+    # picket fences
+    for x0, x1 in ((44, 108), (252, 316)):
+        s.add(rect(x0, 128, x1 - x0, 5, 2, fill=WOOD[1], stroke=INK, sw=2.5))
+        for x in range(x0 + 4, x1, 11):
+            s.add(path("M %s L %s L %s L %s L %s Z" % (P(x - 3.5, 146), P(x - 3.5, 122), P(x, 117), P(x + 3.5, 122), P(x + 3.5, 146)),
+                       fill=s.linear([(0, "#FFFBEF"), (1, CREAM_SHADE)]), stroke=INK, sw=2.5))
+    # the little sign board above the stand, on two posts
+    for x in (146, 214):
+        s.add(rect(x - 3, 66, 6, 36, 2, fill=WOOD[2], stroke=INK, sw=3))
+    s.add(rect(132, 56, 96, 22, 5, fill=s.linear([(0, "#FFFBEF"), (1, CREAM_SHADE)]), stroke=INK, sw=4))
+    for k in range(3):
+        s.add(rect(144 + k * 26, 64, 18, 6, 3, fill=RED if k == 1 else BLUE, opacity=0.8))
+    # posts under the benches and the stepped benches themselves
+    for x in (118, 162, 198, 242):
+        s.add(rect(x - 3.5, 98, 7, 48, 2, fill=WOOD[2], stroke=INK, sw=3))
+    rows = 3
+    for k in range(rows):
+        y = 126 - k * 14
+        x0, x1 = 110 + k * 10, 250 - k * 10
+        s.add(rect(x0, y, x1 - x0, 14, 3, fill=s.linear([(0, WOOD[1]), (1, WOOD[2])]), stroke=INK, sw=3.5))
+        s.add(rect(x0 + 3, y + 1.5, x1 - x0 - 6, 4, 2, fill=WOOD[0]))
+        # plank joints
+        for x in range(int(x0) + 22, int(x1) - 8, 26):
+            s.add(path("M %s L %s" % (P(x, y + 6), P(x, y + 13)), stroke=WOOD[2], sw=2))
+    # a few supporters on the benches
+    spots = [(138, 120), (160, 106), (178, 121), (206, 107), (224, 121), (190, 93)]
+    for x, y in spots:
+        s.add(rect(x - 6, y - 2, 12, 9, 4, fill=rnd.choice([RED, BLUE, YELLOW, GRASS]), stroke=INK, sw=2))
+    crowd(s, rnd, [(x, y - 6) for x, y in spots], 4.2)
+    return s.text()
+
+
+def make_stadium_1():
+    """Level 1: a proper grandstand: blue seats on a concrete frame under a red roof."""
+    s = Svg(SW, SH)
+    rnd = random.Random(21)
+    ground(s, 168)
+    x0, x1, top, foot = 62, 298, 66, 146
+    # roof posts, then the roof
+    for x in (74, 180, 286):
+        s.add(rect(x - 4, 40, 8, 40, 2, fill=GREY_3, stroke=INK, sw=3))
+    s.add(path("M %s L %s L %s L %s Z" % (P(48, 48), P(312, 48), P(302, 30), P(58, 30)),
+               fill=s.linear([(0, RED_LIGHT), (0.5, RED), (1, RED_DARK)]), stroke=INK, sw=4.5))
+    s.add(path("M %s L %s" % (P(62, 35), P(298, 35)), stroke=WHITE, sw=3, opacity=0.45))
+    for x in range(76, 300, 24):
+        s.add(path("M %s L %s" % (P(x, 33), P(x - 2, 46)), stroke=RED_DARK, sw=2, opacity=0.7))
+    # the stand: concrete body, rows of seats stepping up to the back
+    s.add(path("M %s L %s L %s L %s Z" % (P(x0, foot), P(x1, foot), P(x1 - 12, top), P(x0 + 12, top)),
+               fill=s.linear([(0, GREY_1), (0.5, GREY_2), (1, GREY_3)]), stroke=INK, sw=5))
+    rows = 5
+    for k in range(rows):
+        y = top + 8 + k * 12
+        inset = 12 * (1 - (y - top) / float(foot - top)) + 6
+        s.add(rect(x0 + inset, y, x1 - x0 - 2 * inset, 8, 3, fill=s.linear([(0, BLUE_LIGHT), (1, BLUE_DARK)]), stroke=INK, sw=2))
+    # the aisle and the players' tunnel
+    s.add(rect(172, top + 4, 16, foot - top - 30, 2, fill=GREY_2, stroke=INK, sw=2))
+    for k in range(6):
+        s.add(path("M %s L %s" % (P(172, top + 10 + k * 8), P(188, top + 10 + k * 8)), stroke=GREY_3, sw=1.5))
+    s.add(path("M %s L %s A %s %s 0 0 1 %s L %s Z" % (P(164, foot), P(164, 128), f(16), f(14), P(196, 128), P(196, foot)),
+               fill=INK_SOFT, stroke=INK, sw=3.5))
+    # supporters in the seats
+    spots = []
+    for k in range(rows):
+        y = top + 8 + k * 12
+        for x in range(int(x0) + 24, int(x1) - 18, 13):
+            if 166 < x < 194 or rnd.random() < 0.35:
+                continue
+            spots.append((x + rnd.uniform(-2, 2), y + 1))
+    crowd(s, rnd, spots, 3.6)
+    # a flag at each end of the roof
+    pennant(s, 52, 31, 24, YELLOW, left=True)
+    pennant(s, 308, 31, 24, YELLOW)
+    # glossy top edge of the stand
+    s.add(path("M %s L %s" % (P(x0 + 18, top + 3), P(x1 - 18, top + 3)), stroke=WHITE, sw=3, opacity=0.6))
+    return s.text()
+
+
+def front_arc_y(cx, cy, rx, ry, x):
+    t = max(0.0, 1 - ((x - cx) / rx) ** 2)
+    return cy + ry * math.sqrt(t)
+
+
+def bowl(s, rnd, rim, base, wall, seats, pitch_scale=0.56, crowd_ring=(0.74, 0.95)):
+    """An oval stadium from outside and a little above: the stands and pitch seen over the rim,
+    the outer wall below it. rim and base are (cy, rx, ry) of the top edge and the foot."""
+    rcy, rrx, rry = rim
+    bcy, brx, bry = base
+    light, mid, dark = wall
+    # inside: rings of seats going down to the pitch
+    s.add(ellipse(CX, rcy, rrx, rry, fill=seats[0], stroke=INK, sw=5))
+    s.add(ellipse(CX, rcy + rry * 0.12, rrx * 0.82, rry * 0.74, fill=seats[1], stroke=INK, sw=2, opacity=1))
+    spots = []
+    for k in range(150):
+        a = rnd.uniform(0, 2 * math.pi)
+        t = rnd.uniform(*crowd_ring)
+        x, y = CX + rrx * t * math.cos(a), rcy + rry * 0.06 + rry * t * math.sin(a)
+        if y < rcy + rry * 0.6:
+            spots.append((x, y))
+    for x, y in spots:
+        s.add(circle(x, y, 2.2, fill=rnd.choice([RED, YELLOW, WHITE, BLUE_LIGHT, "#FF9BC2", GRASS_LIME])))
+    px, py, pry = rrx * pitch_scale, rcy + rry * 0.22, rry * 0.46
+    s.add(ellipse(CX, py, px, pry, fill=s.linear([(0, GRASS_LIGHT), (1, GRASS)]), stroke=INK, sw=2.5))
+    s.add(rect(CX - px * 0.72, py - pry * 0.62, px * 1.44, pry * 1.24, 2, stroke=WHITE, sw=1.6, opacity=0.9))
+    s.add(path("M %s L %s" % (P(CX, py - pry * 0.62), P(CX, py + pry * 0.62)), stroke=WHITE, sw=1.6, opacity=0.9))
+    s.add(ellipse(CX, py, px * 0.16, pry * 0.32, stroke=WHITE, sw=1.6, opacity=0.9))
+    # the outer wall, from the rim's front edge down to the foot
+    d = "M %s A %s %s 0 0 0 %s L %s A %s %s 0 0 1 %s Z" % (
+        P(CX - rrx, rcy), f(rrx), f(rry), P(CX + rrx, rcy), P(CX + brx, bcy), f(brx), f(bry), P(CX - brx, bcy))
+    s.add(path(d, fill=s.linear([(0, light), (0.5, mid), (1, dark)]), stroke=INK, sw=5))
+    return d
+
+
+def wall_ribs(s, rim, base, xs, colour, sw):
+    rcy, rrx, rry = rim
+    bcy, brx, bry = base
+    for x in xs:
+        y0 = front_arc_y(CX, rcy, rrx, rry, x) + 3
+        xb = CX + (x - CX) * brx / rrx
+        y1 = front_arc_y(CX, bcy, brx, bry, xb) - 3
+        s.add(path("M %s L %s" % (P(x, y0), P(xb, y1)), stroke=colour, sw=sw))
+
+
+def gates(s, base, xs, h, w, fill):
+    bcy, brx, bry = base
+    for x in xs:
+        y1 = front_arc_y(CX, bcy, brx, bry, x) - 2.5
+        s.add(path("M %s L %s A %s %s 0 0 1 %s L %s Z" % (P(x - w / 2, y1), P(x - w / 2, y1 - h + w / 2), f(w / 2), f(w / 2),
+                                                        P(x + w / 2, y1 - h + w / 2), P(x + w / 2, y1)),
+                   fill=fill, stroke=INK, sw=2.5))
+
+
+def rim_shine(s, rim, inset=7):
+    rcy, rrx, rry = rim
+    a0, a1 = math.radians(150), math.radians(30)
+    s.add(path("M %s A %s %s 0 0 0 %s" % (P(CX + rrx * math.cos(a0), rcy + rry * math.sin(a0) + inset),
+                                         f(rrx), f(rry), P(CX + rrx * math.cos(a1), rcy + rry * math.sin(a1) + inset)),
+               stroke=WHITE, sw=3, opacity=0.5))
+
+
+
+def make_stadium_2():
+    """Level 2: an oval bowl of concrete with two floodlight masts."""
+    s = Svg(SW, SH)
+    rnd = random.Random(22)
+    ground(s, 174)
+    rim, base = (76, 136, 26), (130, 128, 20)
+    floodlight(s, 36, 12, 134)
+    floodlight(s, 324, 12, 134)
+    bowl(s, rnd, rim, base, ("#D9DEE6", GREY_2, GREY_3), (BLUE, BLUE_DARK))
+    xs = [CX + k * 24 for k in range(-5, 6)]
+    wall_ribs(s, rim, base, xs, GREY_3, 2.5)
+    gates(s, base, [CX - 84, CX, CX + 84], 24, 18, INK_SOFT)
+    s.add(path("M %s A %s %s 0 0 0 %s" % (P(CX - rim[1] + 4, rim[0] + 12), f(rim[1] - 4), f(rim[2]), P(CX + rim[1] - 4, rim[0] + 12)),
+               stroke=BLUE, sw=5))
+    rim_shine(s, rim, 4)
+    return s.text()
+
+
+def make_stadium_3():
+    """Level 3: a grand arena: glass walls, a white roof ring all round, floodlights and flags."""
+    s = Svg(SW, SH)
+    rnd = random.Random(23)
+    ground(s, 178)
+    rim, base = (70, 152, 30), (132, 146, 22)
+    # flags behind, along the far side of the roof
+    rcy, rrx, rry = rim
+    back = []
+    for k in range(7):
+        a = math.radians(200 + k * 23.3)
+        back.append((CX + (rrx + 6) * math.cos(a), rcy - 6 + (rry + 6) * math.sin(a)))
+    cols = [RED, YELLOW, BLUE, GRASS_LIGHT, RED, YELLOW, BLUE]
+    for (x, y), c in zip(back, cols):
+        pennant(s, x, y, 22, c, left=x < CX)
+    # the roof hides the upper seats, so the crowd shows on the lower ring
+    bowl(s, rnd, rim, base, (BLUE_LIGHT, BLUE, BLUE_DARK), (RED, RED_DARK), pitch_scale=0.5, crowd_ring=(0.58, 0.78))
+    # glass panels: white ribs and a band of lights
+    xs = [CX + k * 19 for k in range(-7, 8)]
+    wall_ribs(s, rim, base, xs, WHITE, 2.5)
+    s.add(path("M %s A %s %s 0 0 0 %s" % (P(CX - rrx + 6, rcy + 26), f(rrx - 6), f(rry), P(CX + rrx - 6, rcy + 26)),
+               stroke=INK, sw=9))
+    s.add(path("M %s A %s %s 0 0 0 %s" % (P(CX - rrx + 6, rcy + 26), f(rrx - 6), f(rry), P(CX + rrx - 6, rcy + 26)),
+               stroke=YELLOW_LIGHT, sw=4.5))
+    # the grand entrance
+    bcy, brx, bry = base
+    yb = front_arc_y(CX, bcy, brx, bry, CX) - 2.5
+    s.add(path("M %s L %s A %s %s 0 0 1 %s L %s Z" % (P(CX - 24, yb), P(CX - 24, yb - 20), f(24), f(18), P(CX + 24, yb - 20), P(CX + 24, yb)),
+               fill=s.linear([(0, YELLOW_LIGHT), (1, YELLOW)]), stroke=INK, sw=3.5))
+    s.add(path("M %s L %s M %s L %s" % (P(CX - 8, yb), P(CX - 8, yb - 30), P(CX + 8, yb), P(CX + 8, yb - 30)), stroke=YELLOW_DARK, sw=2))
+    gates(s, base, [CX - 96, CX + 96], 18, 14, YELLOW_LIGHT)
+    # the roof: a white ring over the stands with its trusses
+    ring = (rcy - 1, rrx - 10, rry - 3)
+    s.add(ellipse(CX, ring[0], ring[1], ring[2], stroke=INK, sw=24))
+    s.add(ellipse(CX, ring[0], ring[1], ring[2], stroke=s.linear([(0, WHITE), (1, GREY_2)]), sw=17))
+    for k in range(24):
+        a = math.radians(k * 15 + 7.5)
+        c, sn = math.cos(a), math.sin(a)
+        s.add(path("M %s L %s" % (P(CX + (ring[1] - 6) * c, ring[0] + (ring[2] - 5) * sn),
+                                  P(CX + (ring[1] + 6) * c, ring[0] + (ring[2] + 5) * sn)), stroke=GREY_3, sw=2))
+    rim_shine(s, (ring[0], ring[1] + 4, ring[2] + 4), -2)
+    # two floodlight banks on masts over the roof's ends
+    floodlight(s, 26, 20, 60, head_w=30, family=INK_SOFT)
+    floodlight(s, 334, 20, 60, head_w=30, family=INK_SOFT)
+    # sparkles: the showpiece
+    for x, y, r in ((72, 18, 7), (290, 14, 6)):
+        s.add(poly(star_points(x, y, r, r * 0.42, 4), fill=WHITE, stroke=INK, sw=1.5))
+    return s.text()
+
+
+STADIUM_LEVELS = (make_stadium_0, make_stadium_1, make_stadium_2, make_stadium_3)
+
+
+# ---------------------------------------------------------------- manifest
+
+def main():
+    files = {}
+    sprites = []
+
+    def add(name, svgs, width, height, group="menu", origin=None):
+        entry = {"name": name}
+        names = [fn for fn, _ in svgs]
+        for fn, svg in svgs:
+            files[fn] = svg
+        if len(names) == 1:
+            entry["file"] = names[0]
+        else:
+            entry["files"] = names
+        entry["width"], entry["height"] = width, height
+        if origin is not None:
+            entry["originX"], entry["originY"] = origin
+        if len(names) != 1:
+            entry["frames"] = len(names)
+        entry["group"] = group
+        sprites.append(entry)
+
+    add("spr_icon_lasagna", [("icon_lasagna.svg", make_icon_lasagna())], 44, 44)
+    add("spr_icon_drink", [("icon_drink.svg", make_icon_drink())], 44, 44)
+    add("spr_stadium", [("stadium_%d.svg" % k, make()) for k, make in enumerate(STADIUM_LEVELS)], SW, SH)
+    # The same body as the small blue button, so the two can stand in for each other.
+    add("spr_button_purple", [("button_purple.svg", A.make_button(260, 100, "purple", 24, 5))], 260, 100)
+
+    for fn, svg in files.items():
+        with open(os.path.join(OUT, fn), "w") as fh:
+            fh.write(svg)
+    manifest_path = os.path.join(OUT, "manifest.json")
+    with open(manifest_path) as fh:
+        existing = json.load(fh)["sprites"]
+    mine = {e["name"] for e in sprites}
+    kept = [e for e in existing if e.get("name") not in mine]
+    with open(manifest_path, "w") as fh:
+        fh.write('{\n  "sprites": [\n')
+        fh.write(",\n".join("    " + json.dumps(e) for e in kept + sprites))
+        fh.write("\n  ]\n}\n")
+    print("%d files, %d sprites added" % (len(files), len(sprites)))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,31 @@
+#pragma once
+// The formation buttons: `formationbutton` ("4 - 3 - 3") and its children `formationbutton352`,
+// `formationbutton541` and `formationbutton442`, which set only their label and number. A tap
+// moves the places to the formation, saves it and re-rates the cards.
+#include <string>
+
+#include "platform/component.h"
+
+namespace tovik {
+
+class FormationButton : public Component {
+public:
+  static constexpr int kLayout = 0;
+  static constexpr int kEndRefresh = 1;
+
+  FormationButton(std::string label = "4 - 3 - 3", int formation = 4)
+      : formationname(std::move(label)), formationnumber(formation) {}
+
+  std::string formationname;
+  int formationnumber;
+
+  void onCreate() override;
+  void onTimer(int k) override;
+  void onDraw(Canvas& c) override;
+  void onTap(Point) override;
+
+  // Sets the profile's formation to this button's and moves the places of slots 2..11.
+  void layout();
+};
+
+}  // namespace tovik
