@@ -14,8 +14,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_art as A  # noqa: E402
 from make_art import (  # noqa: E402
-    INK, INK_SOFT, GRASS_DARK, GRASS, GRASS_LIGHT, GRASS_LIME, YELLOW_DARK, YELLOW, YELLOW_LIGHT, CREAM,
-    CREAM_SHADE, RED_DARK, RED, RED_LIGHT, BLUE_DARK, BLUE, BLUE_LIGHT, SKY, PURPLE, GREY_1, GREY_2,
+    INK, INK_SOFT, GRASS_DARK, GRASS, GRASS_LIGHT, GRASS_LIME, YELLOW_DARK, YELLOW, YELLOW_LIGHT,
+    CREAM_SHADE, RED_DARK, RED, RED_LIGHT, BLUE_DARK, BLUE, BLUE_LIGHT, GREY_1, GREY_2,
     GREY_3, GREY_4, WHITE, SKIN, Svg, f, rect, circle, ellipse, path, poly, star_points)
 
 OUT = A.OUT
