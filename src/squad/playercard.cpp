@@ -242,7 +242,8 @@ void PlayerCard::blinkNewPlayer() {
 // ---------------------------------------------------------------- drag and drop
 
 void PlayerCard::onHold(Point) {
-  if (down || following) return;
+  // A card the dragged one passes over is not being pressed.
+  if (down || following || flag(world(), "following")) return;
   arm(kStartDrag, World::kTapFrames);
   down = true;
 }
@@ -257,6 +258,11 @@ void PlayerCard::startDrag() {
 }
 
 void PlayerCard::onReleaseAnywhere(Point p) {
+  // A release ends the press being timed: the next press, wherever it lands, is a press of its own.
+  if (down) {
+    cancel(kStartDrag);
+    down = false;
+  }
   // The card is under the pointer all the way, so any release of it is its drop.
   if (following && !popupOpen(world())) dropCard(p);
 }
@@ -385,17 +391,15 @@ void PlayerCard::drawCard(Canvas& c) {
   c.rect(x - 54, y - 66, x + 54, y + 60, frameColour, 1, false);
   drawPicture(c, w, "spr_card_back", x, y - 3, 100, 118, lighten(positionColour(type), 0.45));
   if (!sprite.empty()) spriteAt(c, sprite, x, y - 20, kCardScale);
-  drawPicture(c, w, "spr_card_shield", x - 36, y - 46, 30, 35);
-  if (int f = letterIconFrame(type); f >= 0) drawPicture(c, w, "spr_letter_icons", x + 38, y - 48, 30, 30, colors::white, 1, f);
+  // Rating on the shield at the upper left, the letter on its icon at the upper right.
+  drawPicture(c, w, "spr_card_shield", x - 36, y - 42, 38, 44);
+  if (int f = letterIconFrame(type); f >= 0) drawPicture(c, w, "spr_letter_icons", x + 36, y - 44, 32, 32, colors::white, 1, f);
 
-  bool inLineup = number >= 1 && number <= kLineup;
-  TextDraw rating = main > 3 ? cardText(std::to_string(main), Font::Body19, x - 50, y - 64, HAlign::Left, VAlign::Top,
-                                        colors::white)
-                             : cardText("3", Font::Body19, x - 50, y - 64, HAlign::Left, VAlign::Top,
-                                        Color::rgb(255, 0, 0));
+  TextDraw rating = cardText(main > 3 ? std::to_string(main) : "3", Font::Body19, x - 36, y - 46, HAlign::Center,
+                             VAlign::Middle, main > 3 ? colors::white : Color::rgb(255, 0, 0));
   drawShadowText(c, rating);
-  Color letterColour = inLineup && outOfPosition(type, number, backto_y) ? Color::rgb(255, 0, 0) : colors::white;
-  drawShadowText(c, cardText(number2, Font::Small14, x + 38, y - 48, HAlign::Center, VAlign::Middle, letterColour));
+  Color letterColour = outOfPosition(type, number, backto_y) ? Color::rgb(255, 0, 0) : colors::white;
+  drawShadowText(c, cardText(number2, Font::Small14, x + 36, y - 46, HAlign::Center, VAlign::Middle, letterColour));
   drawShadowText(c, cardText(utf8Left(name, kNameChars), Font::Small14, x, y + 44, HAlign::Center, VAlign::Middle,
                              colors::white));
 

@@ -1,0 +1,137 @@
+// The player popup and selling.
+#include <gtest/gtest.h>
+
+#include "shell/toast.h"
+#include "squad/squad_layout.h"
+#include "squad_fixture.h"
+
+namespace tovik::test {
+namespace {
+
+// A squad of `players` players: the 4-3-3 fixture with the highest slots emptied.
+std::vector<std::string> squadOf(int players) {
+  std::vector<std::string> letters = kRight433;
+  for (int s = 16; s > players; --s) letters[static_cast<std::size_t>(s - 1)] = "E";
+  return letters;
+}
+
+TEST(SquadSell, MarketValueIsSevenTenthsOfTheBasicValuePerPoint) {
+  struct Case {
+    std::int64_t rating;
+    std::int64_t value;
+    const char* text;
+  };
+  for (const Case& c : {Case{75, 26250000, "26.25 MILLION"}, Case{80, 28000000, "28 MILLION"},
+                        Case{1, 350000, "0.35 MILLION"}, Case{0, 0, "0 MILLION"}}) {
+    EXPECT_EQ(squadlayout::marketValue(c.rating, PlayerData::kBasicValue), c.value) << c.rating;
+    EXPECT_EQ(squadlayout::valueText(c.value), c.text) << c.rating;
+  }
+}
+
+TEST(SquadSell, SaleOfAnOutOfPositionPlayerPaysHisOwnRatingInWholeUnits) {
+  // The attacker of slot 7 stands in midfield in 3-5-2 and counts 20 less there.
+  TestWorld tw(squadClub(kRight433, {{"formation", 1}, {"funds", "10000000"}}));
+  openSquad(tw);
+  PlayerCard* c = cardOn(tw, 7);
+  const std::int64_t own = c->originalmain;
+  ASSERT_EQ(c->main, own - 20);
+  const std::int64_t player = c->playernumber;
+  ASSERT_TRUE(tw.tapOn("playercard7"));
+  ASSERT_TRUE(c->popup);
+  tw.run(1);
+  EXPECT_TRUE(tw.drewText("MARKET VALUE: " + squadlayout::valueText(own * 350000)));
+  EXPECT_TRUE(tw.drewText("Tovik " + c->name));
+  EXPECT_TRUE(tw.first("soundcontrol")->active());
+  EXPECT_FALSE(tw.first("playerdata")->active());
+
+  const double strength = club(tw).lineupavg;
+  ASSERT_TRUE(tw.tapOn("sellplayer"));
+  EXPECT_EQ(club(tw).funds, 10000000 + own * 350000);
+  EXPECT_FALSE(c->popup);
+  EXPECT_EQ(c->type, "E");
+  EXPECT_EQ(c->x, placeOf(tw, 7)->x);
+  EXPECT_EQ(tw.count("sellplayer") + tw.count("closeplayercard"), 0);
+  EXPECT_EQ(tw.count("money"), 1);
+  EXPECT_EQ(tw.count("managerbutton"), 1);
+  auto* toast = dynamic_cast<Toast*>(tw.first("toast"));
+  ASSERT_NE(toast, nullptr);
+  EXPECT_EQ(toast->type, "transfer");
+  EXPECT_EQ(tw.storage().readNumber(PlayerData::kSection, "tutorial2", 0), 1);
+  tw.run(2);  // the strength drops 2 frames after the sale
+  EXPECT_DOUBLE_EQ(club(tw).lineupavg, strength - static_cast<double>(own - 20) / 11);
+  tw.run(3);  // the line-up save 5 frames after the sale stores the gap and the funds
+  ValueMap stored = *tw.storage().loadMap(PlayerData::kFile);
+  EXPECT_EQ(stored.at("p7").integer(), 0);
+  EXPECT_EQ(stored.at("funds").integer(), 10000000 + own * 350000);
+  EXPECT_NE(player, 0);
+}
+
+TEST(SquadSell, SquadOfElevenCannotSell) {
+  TestWorld tw(squadClub(squadOf(11)));
+  openSquad(tw);
+  ASSERT_TRUE(tw.tapOn("playercard4"));
+  EXPECT_FALSE(cardOn(tw, 4)->popup);
+  EXPECT_EQ(tw.count("sellplayer"), 0);
+  auto* toast = dynamic_cast<Toast*>(tw.first("toast"));
+  ASSERT_NE(toast, nullptr);
+  EXPECT_EQ(toast->message, "Can't sell!");
+  EXPECT_EQ(toast->message2, "You need at least 11 players!");
+}
+
+TEST(SquadSell, SquadOfTwelveSellsOnceEvenWithAQuickSecondTap) {
+  for (int wait : {1, 10}) {
+    TestWorld tw(squadClub(squadOf(12)));
+    openSquad(tw);
+    ASSERT_TRUE(tw.tapOn("playercard12"));
+    ASSERT_TRUE(tw.tapOn("sellplayer"));
+    tw.run(wait);  // before or after the line-up save has recounted the squad
+    ASSERT_TRUE(tw.tapOn("playercard3"));
+    EXPECT_FALSE(cardOn(tw, 3)->popup) << wait;
+    EXPECT_EQ(tw.count("sellplayer"), 0) << wait;
+    tw.run(10);
+    int players = 0;
+    for (auto n : storedLineup(tw)) players += n != 0;
+    EXPECT_EQ(players, 11) << wait;
+  }
+}
+
+TEST(SquadSell, CloseChangesNothingButTheScreen) {
+  TestWorld tw(squadClub(kRight433, {{"formation", 4}}));
+  openSquad(tw);
+  const auto before = storedLineup(tw);
+  const auto funds = club(tw).funds;
+  PlayerCard* c = cardOn(tw, 9);
+  ASSERT_TRUE(tw.tapOn("playercard9"));
+  ASSERT_TRUE(tw.tapOn("closeplayercard"));
+  tw.run(3);
+  EXPECT_FALSE(c->popup);
+  EXPECT_EQ(c->x, placeOf(tw, 9)->x);
+  EXPECT_EQ(c->y, placeOf(tw, 9)->y);
+  EXPECT_EQ(tw.count("closeplayercard") + tw.count("sellplayer"), 0);
+  EXPECT_EQ(tw.globals().num("refreshlineup"), 0);
+  EXPECT_TRUE(tw.first("playerdata")->active());
+  EXPECT_EQ(club(tw).funds, funds);
+  EXPECT_EQ(storedLineup(tw), before);
+}
+
+TEST(SquadSell, NoPopupOnTheMatchPreparationScreenOrForAnEmptyPlace) {
+  TestWorld tw(squadClub(kRight433));
+  openSquad(tw, "Room4_team_matchprep");
+  ASSERT_TRUE(tw.tapOn("playercard4"));
+  EXPECT_FALSE(cardOn(tw, 4)->popup);
+  openSquad(tw);
+  ASSERT_TRUE(tw.tapOn("playercard16"));  // slot 16 is empty
+  EXPECT_FALSE(cardOn(tw, 16)->popup);
+  EXPECT_EQ(tw.count("toast"), 0);
+}
+
+TEST(SquadSell, NameOnTheCardIsCutAtTwelveCharacters) {
+  TestWorld tw(squadClub(kRight433));
+  openSquad(tw);
+  cardOn(tw, 2)->name = "Ødegård Åsmundsøn";
+  tw.run(1);
+  EXPECT_TRUE(tw.drewText("Ødegård Åsmu"));
+}
+
+}  // namespace
+}  // namespace tovik::test
