@@ -48,9 +48,10 @@ void installDeveloperButtons(Host& host) {
   w.registerKind<Managerlevelplus>("managerlevelplus");
   w.extendScreen("Room_shopmain", {}, [](World& world) {
     if (world.globals().integer("dev") != 1) return;
-    world.create("cleardata", 1420, 430);
-    world.create("clearwinslosses", 1420, 520);
-    world.create("managerlevelplus", 1420, 610);
+    // Inside the centre that every display shows, one under the other without touching.
+    world.create("cleardata", 1390, 420);
+    world.create("clearwinslosses", 1390, 530);
+    world.create("managerlevelplus", 1390, 640);
   });
 }
 

@@ -130,8 +130,9 @@ void PlayerData::onCreate() {
 void PlayerData::reloadProfile(bool zeroIsEmpty) {
   std::optional<ValueMap> stored = svc().storage->loadMap(kFile);
   if (!stored) {
-    svc().log->line("baseplayers.dat onleesbaar, nieuwe waarden");
-    stored = newGameValues();
+    // New-game values here would wipe the club in memory, and the next save would store the wipe.
+    svc().log->line("baseplayers.dat onleesbaar, profiel blijft zoals het is");
+    return;
   }
   reloadFrom(*stored, zeroIsEmpty);
 }
@@ -219,7 +220,11 @@ void PlayerData::onTimer(int k) {
     case kNavigation: checkForfeit(); break;
     case kRestoreLineup: restoreLineup(); break;
     case kResetProfile: resetProfile(); break;
-    case kCheckForfeit: checkForfeit(); break;
+    case kCheckForfeit:
+      // A pending navigation follow-up has replaced this count (it can only still be due here when
+      // the profile was suspended in the very frame of the navigation).
+      if (timer(kNavigation) < 0) checkForfeit();
+      break;
     default: break;
   }
 }

@@ -31,13 +31,14 @@ void PlayerData::fullSave(const std::array<std::int64_t, 17>& slots, int formati
   m["drink"] = Value(static_cast<double>(drink));
   m["won"] = Value(static_cast<double>(won));
   m["lost"] = Value(static_cast<double>(lost));
-  if (svc().storage->saveMap(kFile, m)) {
-    reloadProfile(zeroIsEmpty);
-  } else {
-    // The old file is still on disk; reading it back would quietly undo what the player just did.
+  std::optional<ValueMap> back;
+  if (svc().storage->saveMap(kFile, m))
+    back = svc().storage->loadMap(kFile);
+  else
     svc().log->line("baseplayers.dat opslaan mislukt");
-    reloadFrom(m, zeroIsEmpty);
-  }
+  // Without a good copy on disk (the old file after a failed write, or none readable) the club is
+  // read from what was just meant to be stored: anything else would quietly undo the player's work.
+  reloadFrom(back ? *back : m, zeroIsEmpty);
   announceLevelUp();
 }
 

@@ -267,6 +267,19 @@ TEST(PlayerDataTest, ADamagedSaveWithoutBackupIsKeptAsideAndTheClubStartsAnew) {
   EXPECT_TRUE(keptAside);
 }
 
+TEST(PlayerDataTest, AReloadThatFindsNoGoodCopyKeepsTheClubInMemory) {
+  TestWorld tw(withSavedClub(savedClub({{"funds", "3000000"}, {"p15", "40"}, {"won", "12"}})));
+  PlayerData* pd = profile(tw.world());
+  ASSERT_EQ(pd->funds, 3000000);
+  for (const char* name : {"baseplayers.dat", "baseplayers.dat.bak"})
+    std::ofstream(tw.saveDir() / name, std::ios::binary | std::ios::trunc) << "garbage";
+  pd->reloadProfile();
+  EXPECT_EQ(pd->funds, 3000000);
+  EXPECT_EQ(pd->pnumber[15], 40);
+  EXPECT_EQ(pd->won, 12);
+  EXPECT_EQ(pd->managerxp, 1);
+}
+
 TEST(PlayerDataTest, TheDumpShowsEveryFieldUnderItsOwnName) {
   TestWorld tw;
   nlohmann::json state;

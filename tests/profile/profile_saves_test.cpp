@@ -209,6 +209,28 @@ TEST(ProfileSavesTest, DeveloperButtonsShowOnlyInDeveloperMode) {
   }
 }
 
+TEST(ProfileSavesTest, DeveloperButtonsLieWhollyInTheAlwaysVisibleCentre) {
+  TestWorld tw(dev({}));
+  toShop(tw);
+  // The 1334 x 750 centre of the play area, which every display shows.
+  const Box centre{208, 125, 1542, 875};
+  std::vector<Box> boxes;
+  for (const char* k : {"cleardata", "clearwinslosses", "managerlevelplus"}) {
+    SCOPED_TRACE(k);
+    Component* b = tw.first(k);
+    ASSERT_NE(b, nullptr);
+    std::optional<Box> a = b->hitArea();
+    ASSERT_TRUE(a.has_value());
+    EXPECT_GE(a->x1, centre.x1);
+    EXPECT_LE(a->x2, centre.x2);
+    EXPECT_GE(a->y1, centre.y1);
+    EXPECT_LE(a->y2, centre.y2);
+    // A tap meant for one button must never reach its neighbour.
+    for (const Box& o : boxes) EXPECT_TRUE(a->y1 >= o.y2 || a->y2 <= o.y1 || a->x1 >= o.x2 || a->x2 <= o.x1);
+    boxes.push_back(*a);
+  }
+}
+
 TEST(ProfileSavesTest, ClearDataStartsANewClubAndKeepsTheSettings) {
   TestWorldOptions o = withSavedClub(savedClub({{"formation", "2"}, {"funds", "3000000"}, {"won", "30"},
                                                 {"p15", "77"}, {"managerlevel", "4"}}),
