@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "platform/art.h"
 #include "platform/device.h"
 #include "platform/world.h"
 #include "shell/startup.h"
@@ -26,6 +29,13 @@ void Gdprscreen::onDrawOverlay(Canvas& c) {
   d.name = "spr_loading";
   d.x = v.ifaceW / 2;
   d.y = v.ifaceH / 2;
+  // Scaled to cover the whole screen whatever its shape, centred whatever the picture's origin.
+  if (const SpriteInfo* si = svc().art ? svc().art->find(d.name) : nullptr; si && si->width > 0 && si->height > 0) {
+    double s = std::max(v.ifaceW / si->width, v.ifaceH / si->height);
+    d.xscale = d.yscale = s;
+    d.x += (si->originX - si->width / 2.0) * s;
+    d.y += (si->originY - si->height / 2.0) * s;
+  }
   c.sprite(d);
 }
 
