@@ -15,12 +15,15 @@ constexpr double kTick = 1.0 / 60.0;
 int pitchKey(double pitch) { return static_cast<int>(std::lround(std::clamp(pitch, 0.1, 10.0) * 100)); }
 
 bool isTrack(const std::string& name) { return name.rfind("Soundtrack", 0) == 0 || name == "Soundcrowdmur"; }
+bool isMenuTrack(const std::string& name) {
+  return name.size() == 11 && name.rfind("Soundtrack", 0) == 0 && name[10] >= '1' && name[10] <= '9';
+}
 
 // Stereo at the device rate, whatever the synthesiser gave.
-std::vector<std::int16_t> toDevice(const synth::SoundBuffer& b, int rate) {
+std::vector<std::int16_t> toDevice(synth::SoundBuffer b, int rate) {
   std::vector<std::int16_t> stereo;
   if (b.channels == 2) {
-    stereo = b.samples;
+    stereo = std::move(b.samples);
     if (stereo.size() % 2) stereo.pop_back();
   } else if (b.channels == 1) {
     stereo.reserve(b.samples.size() * 2);
@@ -81,8 +84,9 @@ SdlAudio::SdlAudio(bool openDevice) {
 
 SdlAudio::~SdlAudio() {
   quit_ = true;
-  if (worker_.joinable()) worker_.join();
+  for (auto& t : workers_) t.join();
   if (device_) {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (auto& [name, s] : sounds_)
       for (auto& [k, v] : s.byPitch)
@@ -94,32 +98,53 @@ SdlAudio::~SdlAudio() {
 
 void SdlAudio::startSynthesis() { startSynthesis(synth::soundNames(), [](const std::string& n, int r) { return synth::synthesize(n, r); }); }
 
+std::vector<std::string> SdlAudio::synthesisOrder(std::vector<std::string> names) {
+  // The start-up jingle is wanted at once, a menu track 2.5 seconds later, match music only
+  // once a match starts.
+  auto rank = [](const std::string& n) { return !isTrack(n) ? 0 : isMenuTrack(n) ? 1 : 2; };
+  std::stable_sort(names.begin(), names.end(),
+                   [&](const std::string& a, const std::string& b) { return rank(a) < rank(b); });
+  return names;
+}
+
+int SdlAudio::workerCount() {
+  // One core is left to the game; even a single core gains from a second thread while the first
+  // hands a finished sound over.
+  int cores = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(cores - 1, 2, 4);
+}
+
 void SdlAudio::startSynthesis(std::vector<std::string> names, Maker make) {
-  if (worker_.joinable()) return;
-  // Effects and jingles first: the start-up jingle is wanted at once, music only seconds later.
-  std::stable_partition(names.begin(), names.end(), [](const std::string& n) { return !isTrack(n); });
-  asked_ = names.size();
-  int rate = rate_;
-  worker_ = std::thread([this, names = std::move(names), make = std::move(make), rate] {
-    for (const auto& n : names) {
-      if (quit_) return;
-      synth::SoundBuffer b = make(n, rate);
-      std::lock_guard<std::mutex> lock(mu_);
-      done_.emplace_back(n, std::move(b));
-    }
-  });
+  if (!workers_.empty()) return;
+  queue_ = synthesisOrder(std::move(names));
+  make_ = std::move(make);
+  asked_ = queue_.size();
+  int n = std::min(workerCount(), static_cast<int>(queue_.size()));
+  for (int i = 0; i < n; ++i) workers_.emplace_back([this, rate = rate_] { work(rate); });
+}
+
+void SdlAudio::work(int rate) {
+  // Each worker takes the next sound in the queue, so the order holds across threads.
+  for (;;) {
+    if (quit_) return;
+    std::size_t i = next_.fetch_add(1);
+    if (i >= queue_.size()) return;
+    std::vector<std::int16_t> pcm = toDevice(make_(queue_[i], rate), rate);
+    std::lock_guard<std::mutex> lock(mu_);
+    done_.emplace_back(queue_[i], std::move(pcm));
+  }
 }
 
 void SdlAudio::adopt() {
-  std::vector<std::pair<std::string, synth::SoundBuffer>> got;
+  std::vector<std::pair<std::string, std::vector<std::int16_t>>> got;
   {
     std::lock_guard<std::mutex> lock(mu_);
     got.swap(done_);
   }
-  for (auto& [name, buf] : got) {
+  for (auto& [name, pcm] : got) {
     Sound& s = sounds_[name];
     Variant& v = s.byPitch[100];
-    v.pcm = toDevice(buf, rate_);
+    v.pcm = std::move(pcm);
     s.seconds = static_cast<double>(v.pcm.size()) / 2 / rate_;
     if (device_ && !v.pcm.empty())
       v.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(v.pcm.data()), static_cast<Uint32>(v.pcm.size() * 2));
@@ -198,6 +223,19 @@ void SdlAudio::setPaused(bool paused) {
     Mix_Pause(-1);
   else
     Mix_Resume(-1);
+}
+
+void SdlAudio::setOutputTap(OutputTap tap) {
+  if (!device_) return;
+  // Taking the post-mix hook away waits for a block being mixed, so the old tap is free to go.
+  Mix_SetPostMix(nullptr, nullptr);
+  tap_ = std::move(tap);
+  if (tap_) Mix_SetPostMix(&SdlAudio::postMix, this);
+}
+
+void SdlAudio::postMix(void* self, Uint8* stream, int len) {
+  auto* a = static_cast<SdlAudio*>(self);
+  if (len > 0) a->tap_(reinterpret_cast<const std::int16_t*>(stream), static_cast<std::size_t>(len) / 2);
 }
 
 void SdlAudio::stop(const std::string& name) {

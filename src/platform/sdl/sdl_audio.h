@@ -1,5 +1,5 @@
 #pragma once
-// Sound over SDL2_mixer. Every sound is synthesised at start on a background thread so the
+// Sound over SDL2_mixer. Every sound is synthesised at start on a few background threads so the
 // window appears at once. With no audio device the game runs silent and every question about
 // sound is still answered as if it played.
 #include <SDL_mixer.h>
@@ -23,6 +23,8 @@ namespace tovik::sdl {
 class SdlAudio : public Audio {
 public:
   using Maker = std::function<synth::SoundBuffer(const std::string& name, int sampleRate)>;
+  // Sees each block the mixer hands the device: interleaved 16-bit stereo, on the sound thread.
+  using OutputTap = std::function<void(const std::int16_t* samples, std::size_t count)>;
   static constexpr int kChannels = 32;
 
   // Opens the audio device; with openDevice false (or no device) it stays silent.
@@ -31,7 +33,8 @@ public:
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
-  // Synthesises these sounds on a background thread, short ones first.
+  // Synthesises these sounds on 2 to 4 background threads: effects and jingles first, then the
+  // menu music, then the rest. The maker is called from several threads at once.
   void startSynthesis(std::vector<std::string> names, Maker make);
   void startSynthesis();  // every sound of the game, by our synthesiser
   bool hasDevice() const { return device_; }
@@ -48,6 +51,12 @@ public:
   void frameTick() override;
   // Holds every sound where it is while the game is away, and lets it go on after.
   void setPaused(bool paused);
+  // Hands every block mixed from now on to tap (none: stop). Does nothing without a device.
+  void setOutputTap(OutputTap tap);
+
+  // The order sounds are synthesised in: effects and jingles, the menu tracks, the other tracks.
+  static std::vector<std::string> synthesisOrder(std::vector<std::string> names);
+  static int workerCount();
 
   // The mixer volume (0..128) a gain gives: louder than full is full.
   static int volumeOf(double gain);
@@ -72,6 +81,8 @@ private:
     double gain = 1, pitch = 1;
   };
 
+  static void postMix(void* self, Uint8* stream, int len);
+  void work(int rate);
   void adopt();
   Mix_Chunk* chunkFor(const std::string& name, double pitch);
   void start(const std::string& name, bool loop, double gain, double pitch);
@@ -85,11 +96,15 @@ private:
   std::vector<Voice> voices_;
   std::map<std::string, Pending> pendingLoops_;
 
-  std::thread worker_;
+  std::vector<std::thread> workers_;
+  std::vector<std::string> queue_;  // fixed once the workers run
+  Maker make_;
+  std::atomic<std::size_t> next_{0};  // the next of queue_ a worker takes
   std::atomic<bool> quit_{false};
   mutable std::mutex mu_;
-  std::vector<std::pair<std::string, synth::SoundBuffer>> done_;
+  std::vector<std::pair<std::string, std::vector<std::int16_t>>> done_;  // stereo at the device rate
   std::size_t asked_ = 0;
+  OutputTap tap_;
 };
 
 }  // namespace tovik::sdl

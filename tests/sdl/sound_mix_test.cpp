@@ -1,0 +1,311 @@
+// Every sound of the game, played the way the game plays it, reaches the mixed output of the
+// sound device, and leaves it once stopped; with the music switched off no track is heard. The
+// output is read back as the mixer hands it to the (dummy) device, in real time.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/game.h"
+#include "platform/host.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/synth/synth.h"
+#include "sdl_fixture.h"
+#include "shell/sound.h"
+#include "shell/soundcontrol.h"
+
+namespace tovik::sdl {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// About -40 dB below full scale: every sound is well above it from its first quarter second on.
+constexpr double kHeardRms = 300;
+constexpr double kListen = 0.2;  // seconds of real time a sound is heard for
+constexpr double kQuiet = 0.08;
+
+struct Level {
+  double rms = 0;
+  int peak = 0;
+  std::size_t samples = 0;
+};
+
+// Sums what the mixer sends out; fed on the sound thread, read on the test's.
+class Meter {
+public:
+  void add(const std::int16_t* s, std::size_t n) {
+    std::lock_guard<std::mutex> l(m_);
+    for (std::size_t i = 0; i < n; ++i) {
+      sumSq_ += static_cast<double>(s[i]) * s[i];
+      peak_ = std::max(peak_, std::abs(static_cast<int>(s[i])));
+    }
+    count_ += n;
+  }
+  Level take() {
+    std::lock_guard<std::mutex> l(m_);
+    Level out{count_ ? std::sqrt(sumSq_ / static_cast<double>(count_)) : 0.0, peak_, count_};
+    sumSq_ = 0;
+    peak_ = 0;
+    count_ = 0;
+    return out;
+  }
+
+private:
+  std::mutex m_;
+  double sumSq_ = 0;
+  int peak_ = 0;
+  std::size_t count_ = 0;
+};
+
+bool isMenuTrack(const std::string& n) {
+  return n == "Soundtrack1" || n == "Soundtrack2" || n == "Soundtrack3" || n == "Soundtrack4";
+}
+
+class SoundMix : public ::testing::Test {
+protected:
+  // One device and one synthesis for the whole suite: synthesising everything takes seconds.
+  static void SetUpTestSuite() {
+    audio_ = new SdlAudio(true);
+    meter_ = new Meter;
+    if (!audio_->hasDevice()) return;
+    audio_->setOutputTap([](const std::int16_t* s, std::size_t n) { meter_->add(s, n); });
+    audio_->startSynthesis();
+    auto until = Clock::now() + std::chrono::seconds(180);
+    while (!audio_->allReady() && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  static void TearDownTestSuite() {
+    delete audio_;  // takes the tap away before the meter goes
+    delete meter_;
+    audio_ = nullptr;
+    meter_ = nullptr;
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(audio_->hasDevice()) << "the dummy audio driver should open";
+    ASSERT_TRUE(audio_->allReady()) << "synthesis did not finish";
+    dir_ = testing::freshDir("mix");
+    HostOptions ho;
+    ho.saveDir = dir_ / "save";
+    ho.dataDir = testing::dataDir();
+    ho.seed = 11;
+    ho.fakeClock = 1.8e9;
+    ho.audio = audio_;
+    host_ = std::make_unique<Host>(ho);
+    installGame(*host_, GameOptions{});
+    host_->world().start();
+    ASSERT_NE(soundControl(host_->world()), nullptr);
+  }
+  void TearDown() override {
+    if (audio_) audio_->stopAll();
+    host_.reset();
+    std::error_code ec;
+    if (!HasFailure()) std::filesystem::remove_all(dir_, ec);
+  }
+
+  World& world() { return host_->world(); }
+  SoundControl& control() { return *soundControl(world()); }
+  std::vector<std::string> playing() { return audio_->playing(); }
+
+  // Runs game frames at about 60 a second for this much real time and says what came out.
+  Level listen(double seconds) {
+    meter_->take();
+    auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    while (Clock::now() < end) {
+      world().frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    return meter_->take();
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) world().frame();
+  }
+  // The controller's operation, asked for as its callers do: one frame ahead.
+  void ask(int op) {
+    control().arm(op, 1);
+    frames(1);
+  }
+  // Taps a button of the game's own kind, made for the purpose.
+  void tapNew(const std::string& kind) {
+    Component* c = world().create(kind, 0, 0);
+    ASSERT_NE(c, nullptr) << kind;
+    c->onTap(Point{});
+  }
+  void flipMusicSwitch() {
+    tapNew("soundbutton");
+    frames(3);  // the switch saves, then asks for the menu music two frames on
+  }
+  // Runs the start-up on to its menu track (150 frames after the controller appears); false if
+  // none came.
+  bool toMenuTrack() {
+    for (int i = 0; i < 400; ++i) {
+      std::vector<std::string> now = playing();
+      if (std::any_of(now.begin(), now.end(), isMenuTrack)) return true;
+      frames(1);
+    }
+    return false;
+  }
+
+  void expectHeard(const std::string& name, const Level& l) {
+    EXPECT_GT(l.samples, 0u) << name << ": the mixer did not run";
+    EXPECT_GT(l.rms, kHeardRms) << name << " is not heard (peak " << l.peak << ")";
+  }
+  void expectQuiet(const std::string& what) {
+    Level l = listen(kQuiet);
+    EXPECT_GT(l.samples, 0u) << what << ": the mixer did not run";
+    EXPECT_EQ(l.peak, 0) << what << " still sounds (rms " << l.rms << ")";
+    EXPECT_TRUE(playing().empty()) << what << ": " << ::testing::PrintToString(playing());
+  }
+
+  void startMenuTrack(const std::string& n) {
+    // The controller picks one of four at random: ask until it picks this one.
+    for (int i = 0; i < 200 && playing() != std::vector<std::string>{n}; ++i) ask(SoundControl::kPlayMenuMusic);
+  }
+  void startMatchTrack(bool final) {
+    world().globals().set("final", Value(final ? 1 : 0));
+    ask(SoundControl::kPlayMatchMusic);
+  }
+  // A music track stops when the music is switched off, and does not come back when asked for
+  // while it is off; switching on again starts a menu track.
+  void musicOffAndOn(const std::string& n, int op) {
+    flipMusicSwitch();
+    ASSERT_FALSE(control().music);
+    expectQuiet(n + " with the music switched off");
+    ask(op);
+    expectQuiet(n + " asked for with the music off");
+    flipMusicSwitch();
+    ASSERT_TRUE(control().music);
+    std::vector<std::string> now = playing();
+    EXPECT_TRUE(now.size() == 1 && isMenuTrack(now[0])) << ::testing::PrintToString(now);
+    audio_->stopAll();
+  }
+
+  static SdlAudio* audio_;
+  static Meter* meter_;
+  std::filesystem::path dir_;
+  std::unique_ptr<Host> host_;
+};
+
+SdlAudio* SoundMix::audio_ = nullptr;
+Meter* SoundMix::meter_ = nullptr;
+
+TEST_F(SoundMix, StartUpJingleIsHeardThenAMenuTrackInstead) {
+  std::vector<std::string> now = playing();
+  ASSERT_EQ(now.size(), 1u) << ::testing::PrintToString(now);
+  EXPECT_EQ(now[0].rfind("Soundopening", 0), 0u) << now[0];
+  expectHeard(now[0], listen(kListen));
+  ASSERT_TRUE(toMenuTrack());
+  now = playing();
+  ASSERT_EQ(now.size(), 1u) << "the jingle goes when the music comes: " << ::testing::PrintToString(now);
+  expectHeard(now[0], listen(kListen));
+}
+
+// Each sound started and stopped the way the game does it. Everything not listed is an effect,
+// played once by the effects rule and stopped by name.
+TEST_F(SoundMix, EverySoundIsHeardWhilePlayingAndNotOnceStopped) {
+  struct Played {
+    std::function<void()> start, stop;
+  };
+  auto menu = [this](const std::string& n) {
+    return Played{[this, n] { startMenuTrack(n); }, [this, n] { musicOffAndOn(n, SoundControl::kPlayMenuMusic); }};
+  };
+  auto match = [this](const std::string& n, bool final) {
+    return Played{[this, final] { startMatchTrack(final); },
+                  [this, n] { musicOffAndOn(n, SoundControl::kPlayMatchMusic); }};
+  };
+  auto button = [this](const std::string& n, const std::string& kind) {
+    return Played{[this, kind] { tapNew(kind); }, [this, n] { audio_->stop(n); }};
+  };
+  const std::map<std::string, Played> special = {
+      {"Soundtrack1", menu("Soundtrack1")},
+      {"Soundtrack2", menu("Soundtrack2")},
+      {"Soundtrack3", menu("Soundtrack3")},
+      {"Soundtrack4", menu("Soundtrack4")},
+      {"SoundtrackMatch", match("SoundtrackMatch", false)},
+      {"SoundtrackFinal", match("SoundtrackFinal", true)},
+      {"Soundcrowdmur",
+       {[this] { ask(SoundControl::kPlayCrowdSound); }, [this] { ask(SoundControl::kStopCrowdSound); }}},
+      // The shoot-out loops its own music.
+      {"SoundtrackPenalties",
+       {[this] { world().svc().audio->play("SoundtrackPenalties", true, 1.0); },
+        [this] { audio_->stop("SoundtrackPenalties"); }}},
+      {"Soundopening_1", button("Soundopening_1", "sound1")},
+      {"Soundopening_3", button("Soundopening_3", "sound3")},
+  };
+  const auto& names = synth::soundNames();
+  for (const auto& [n, way] : special)
+    EXPECT_NE(std::find(names.begin(), names.end(), n), names.end()) << n << " is not a sound of the game";
+
+  ASSERT_TRUE(toMenuTrack());
+  audio_->stopAll();
+  for (const std::string& n : names) {
+    SCOPED_TRACE(n);
+    auto it = special.find(n);
+    if (it != special.end())
+      it->second.start();
+    else
+      playEffect(world(), n);
+    ASSERT_EQ(playing(), std::vector<std::string>{n});
+    expectHeard(n, listen(kListen));
+    if (it != special.end())
+      it->second.stop();
+    else
+      audio_->stop(n);
+    expectQuiet(n + " once stopped");
+  }
+}
+
+// The synthesis queue: what is wanted first is made first, each sound once, on several threads.
+TEST(SoundSynthesis, EffectsAndJinglesFirstThenMenuMusicThenTheRest) {
+  std::vector<std::string> asked = {"SoundtrackMatch", "Soundtrack2", "Soundping",   "Soundcrowdmur",
+                                    "Soundopening_4",  "Soundtrack1", "SoundtrackFinal", "Soundcash"};
+  EXPECT_EQ(SdlAudio::synthesisOrder(asked),
+            (std::vector<std::string>{"Soundping", "Soundopening_4", "Soundcash", "Soundtrack2", "Soundtrack1",
+                                      "SoundtrackMatch", "Soundcrowdmur", "SoundtrackFinal"}));
+}
+
+TEST(SoundSynthesis, WorkersShareTheQueueAndMakeEachSoundOnce) {
+  std::mutex m;
+  std::condition_variable cv;
+  std::map<std::string, int> made;
+  int inside = 0, most = 0;
+  SdlAudio::Maker make = [&](const std::string& name, int) {
+    std::unique_lock<std::mutex> l(m);
+    ++made[name];
+    most = std::max(most, ++inside);
+    cv.notify_all();
+    // The first sound waits (a while at most) for a second worker to be making one too.
+    if (made.size() == 1) cv.wait_for(l, std::chrono::seconds(5), [&] { return most >= 2; });
+    --inside;
+    synth::SoundBuffer b;
+    b.samples.assign(200, 500);
+    return b;
+  };
+  std::vector<std::string> names;
+  for (int i = 0; i < 40; ++i) names.push_back("Soundfx" + std::to_string(i));
+  SdlAudio audio(false);
+  audio.startSynthesis(names, make);
+  auto until = Clock::now() + std::chrono::seconds(20);
+  while (!audio.allReady() && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  ASSERT_TRUE(audio.allReady());
+  audio.frameTick();
+  std::lock_guard<std::mutex> l(m);
+  EXPECT_GE(most, 2) << "one sound at a time";
+  EXPECT_EQ(made.size(), names.size());
+  for (const auto& n : names) {
+    EXPECT_EQ(made[n], 1) << n;
+    EXPECT_TRUE(audio.ready(n)) << n;
+  }
+}
+
+}  // namespace
+}  // namespace tovik::sdl
