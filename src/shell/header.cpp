@@ -112,6 +112,9 @@ void ManagerButton::onCreate() {
     arm(kBlinkDrinks, kBlinkFrames);
   }
 
+  // The tap areas of a header made before this one go with it.
+  world().removeAll("headergotofunds");
+  world().removeAll("headergotonutrition");
   if (Component* a = world().create("headergotofunds", x, y))
     a->hitBox = Box{kFundsFrom - x, kTop - y, kFundsTo - x, kTop + kHeaderH - y};
   if (Component* a = world().create("headergotonutrition", x, y))

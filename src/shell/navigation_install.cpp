@@ -35,16 +35,14 @@ void frameScreen(World& w, const std::string& name, const std::string& heading, 
   std::vector<Placed> placed = {{"roombackground", 0, 0, {}}, title(heading), {"only1menu", 0, 0, {}}};
   if (back) placed.push_back({"backtoprev", kBackX, kBackY, {}});
   for (auto& p : more) placed.push_back(std::move(p));
-  w.registerScreen({name, std::move(placed), [](World& world) {
-                      clearStalePopup(world);
-                      createHeader(world);
-                    }});
+  w.registerScreen({name, std::move(placed), [](World& world) { createHeader(world); }});
 }
 }  // namespace
 
 void installNavigation(Host& host) {
   World& w = host.world();
-  // No screen starts under a popup that did not survive the change.
+  // No screen starts under a popup that did not survive the change. This runs before a screen's
+  // own components, so a popup that opens as its screen is built keeps the flag it raises.
   w.addScreenStart(clearStalePopup);
   w.registerKind<ButtonParent>("buttonparent");
   w.registerKind<HomeButton>("homebutton", "buttonparent");
@@ -84,10 +82,7 @@ void installNavigation(Host& host) {
                   {"stadium", stadiumlayout::kX, stadiumlayout::kY, {}},
                   {"maintenancestadium", stadiumlayout::kMaintenanceX, stadiumlayout::kButtonY, {}},
                   {"upgradestadium", stadiumlayout::kUpgradeX, stadiumlayout::kButtonY, {}}},
-                 [](World& world) {
-                   clearStalePopup(world);
-                   createHeader(world);
-                 });
+                 [](World& world) { createHeader(world); });
 }
 
 }  // namespace tovik

@@ -112,6 +112,12 @@ TEST(HeaderPlacesTest, OneHeaderAtATime) {
   createHeader(tw.world());
   EXPECT_EQ(tw.count("managerbutton"), 1);
   EXPECT_EQ(tw.count("homebutton"), 1);
+  // A header made again (as after a sale) leaves one set of tap areas: one tap, one change.
+  EXPECT_EQ(tw.count("headergotofunds"), 1);
+  EXPECT_EQ(tw.count("headergotonutrition"), 1);
+  tw.run(1);
+  ASSERT_TRUE(tw.tapOn("headergotofunds"));
+  EXPECT_EQ(tw.count("transition2"), 1);
 }
 
 class NameEntryTest : public ::testing::Test {

@@ -143,6 +143,22 @@ TEST_F(NavTest, ARewardsPopupKeepsThePopupFlagAcrossTheChange) {
   EXPECT_EQ(tw_.globals().num("popup"), 1);
 }
 
+TEST_F(NavTest, APopupThatOpensAsItsScreenIsBuiltKeepsTheMenuHidden) {
+  // A modal popup placed on a screen raises the flag when the screen builds it.
+  struct OpensAtOnce : Component {
+    void onCreate() override { g().set("popup", 1); }
+  };
+  tw_.world().registerKind<OpensAtOnce>("testpopup");
+  for (const char* screen :
+       {"Room2_mainmenu", "Room3_cupselect", "Room4_team", "Room5_transfermarket", "Room_shopmain", "Room_shop2"}) {
+    SCOPED_TRACE(screen);
+    tw_.world().extendScreen(screen, {{"testpopup", 0, 0, {}}});
+    openScreen(tw_, screen);
+    EXPECT_EQ(tw_.globals().num("popup"), 1);
+    tw_.globals().set("popup", 0);
+  }
+}
+
 TEST_F(NavTest, MenuBuildsItsColumnFromTheTopAndFadesEachButtonIn) {
   openScreen(tw_, "Room_shopmain");
   const std::uint64_t born = tw_.world().frameCount() - 1;  // the frame the screen was built
