@@ -73,7 +73,11 @@ void Toast::onTimer(int k) {
   }
 }
 
-void Toast::onTap(Point) { destroy(); }
+void Toast::onTap(Point) {
+  // Only a notification the player can see is dismissed: one held back behind a match playback
+  // must not be lost to a tap on whatever lies under its place.
+  if (textVisible) destroy();
+}
 
 void Toast::onDraw(Canvas& c) {
   if (!textVisible) return;

@@ -149,16 +149,32 @@ TEST(ToastTest, WaitsWhileAPlaybackRunsThenLivesItsFullTime) {
   EXPECT_EQ(tw.count("toast"), 0);
 }
 
+TEST(ToastTest, ATapWhereItWillShowDoesNotDismissOneHeldBackByAPlayback) {
+  TestWorld tw(withBoard());
+  auto* board = tw.world().create<FakeBoard>("scoreboard");
+  board->matchexperience = true;
+  Component* t = raiseToast(tw.world(), "Boom! levelled up as a manager!", "x");
+  tw.run(30);
+  Point p = t->hitCentre();
+  tw.tap(p.x, p.y);
+  ASSERT_EQ(tw.count("toast"), 1) << "the career news still has to reach the player";
+  board->matchexperience = false;
+  ASSERT_TRUE(tw.runUntil(40, [&] { return shows(tw, "BOOM! LEVELLED UP AS A MANAGER!"); }));
+  tw.tap(p.x, p.y);
+  EXPECT_EQ(tw.count("toast"), 0);
+}
+
 struct TypeCase {
   const char* name;
   const char* type;
   bool effectsOn;
   const char* sound;  // nullptr: none
+  int picture;        // frame of the background: 1 the transfer picture
 };
 
 class ToastType : public ::testing::TestWithParam<TypeCase> {};
 
-TEST_P(ToastType, PlaysItsSoundOnlyWithEffectsOn) {
+TEST_P(ToastType, ShowsItsPictureAndPlaysItsSoundOnlyWithEffectsOn) {
   const TypeCase& c = GetParam();
   TestWorld tw(shellOnly(c.effectsOn ? std::vector<std::tuple<std::string, std::string, Value>>{}
                                      : std::vector<std::tuple<std::string, std::string, Value>>{
@@ -173,14 +189,19 @@ TEST_P(ToastType, PlaysItsSoundOnlyWithEffectsOn) {
     EXPECT_EQ(timesPlayed(tw, c.sound), 1) << "repeated steps do not restart a sound still playing";
     EXPECT_EQ(transfer + lost, 1);
   }
+  const DrawnSprite* back = nullptr;
+  for (const auto& d : tw.canvas().sprites())
+    if (d.name == "spr_toast") back = &d;
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->frame, c.picture);
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, ToastType,
-                         ::testing::Values(TypeCase{"transfer", "transfer", true, "Soundtransfervoice"},
-                                           TypeCase{"lost", "lost", true, "Soundelimination"},
-                                           TypeCase{"plain", "", true, nullptr},
-                                           TypeCase{"transferSilent", "transfer", false, nullptr},
-                                           TypeCase{"lostSilent", "lost", false, nullptr}),
+                         ::testing::Values(TypeCase{"transfer", "transfer", true, "Soundtransfervoice", 1},
+                                           TypeCase{"lost", "lost", true, "Soundelimination", 0},
+                                           TypeCase{"plain", "", true, nullptr, 0},
+                                           TypeCase{"transferSilent", "transfer", false, nullptr, 1},
+                                           TypeCase{"lostSilent", "lost", false, nullptr, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
