@@ -78,6 +78,7 @@ public:
   int depth = 0;
   bool visible = true;
   bool longLived = false;  // lives across screen changes until it removes itself
+  bool suspendable = true; // false: "suspend every other component" leaves it running
   std::string sprite;
   int frame = 0;
   double xscale = 1, yscale = 1, rotation = 0, alpha = 1;

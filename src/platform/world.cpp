@@ -262,7 +262,7 @@ void World::broadcastNavigation(int frames) {
 
 void World::suspendAllExcept(const Component* keep) {
   for (auto* c : components())
-    if (c != keep) c->suspended_ = true;
+    if (c != keep && c->suspendable) c->suspended_ = true;
 }
 
 void World::resumeKinds(std::initializer_list<std::string> kinds) {

@@ -14,6 +14,7 @@ SoundControl* soundControl(World& w) { return dynamic_cast<SoundControl*>(w.firs
 
 void SoundControl::onCreate() {
   longLived = true;
+  suspendable = false;  // the music goes on under every overlay
   music = true;
   sfx = true;
   if (Storage* st = svc().storage) {

@@ -51,6 +51,21 @@ void spriteAt(Canvas& c, const std::string& name, double x, double y, double sca
   c.sprite(d);
 }
 
+// The stamina gauge: an upright bar on a light grey back, filled from the bottom, its colour running
+// from orange when empty to green when full. Drawn within its scale; the stored fitness may run past
+// either end.
+void drawStaminaBar(Canvas& c, double x1, double top, double x2, double bottom, double percent) {
+  const double p = std::isfinite(percent) ? std::clamp(percent, 0.0, 100.0) / 100.0 : 0.0;
+  c.rect(x1, top, x2, bottom, Color::rgb(204, 204, 204), 1, false);
+  if (p > 0) {
+    auto mix = [p](std::uint8_t empty, std::uint8_t full) {
+      return static_cast<std::uint8_t>(std::lround(empty + (static_cast<double>(full) - empty) * p));
+    };
+    c.rect(x1, bottom - (bottom - top) * p, x2, bottom, Color::rgb(mix(255, 0), mix(85, 255), mix(0, 0)), 1, false);
+  }
+  c.rect(x1, top, x2, bottom, colors::black, 1, true);
+}
+
 TextDraw cardText(const std::string& s, Font f, double x, double y, HAlign h, VAlign v, Color col) {
   TextDraw t;
   t.text = s;
@@ -403,13 +418,7 @@ void PlayerCard::drawCard(Canvas& c) {
   drawShadowText(c, cardText(utf8Left(name, kNameChars), Font::Small14, x, y + 44, HAlign::Center, VAlign::Middle,
                              colors::white));
 
-  if (w.currentScreen() == kMatchScreen) {
-    // Drawn within its scale; the stored fitness may run past either end.
-    double shown = std::clamp(stamina, 0.0, 100.0);
-    c.bar(x + 44, y - 30, x + 50, y + 33, shown, Color::rgb(204, 204, 204), Color::rgb(255, 85, 0),
-          Color::rgb(0, 255, 0), true);
-    c.rect(x + 44, y - 30, x + 50, y + 33, colors::black, 1, true);
-  }
+  if (w.currentScreen() == kMatchScreen) drawStaminaBar(c, x + 44, y - 30, x + 50, y + 33, stamina);
 }
 
 void PlayerCard::drawMarks(Canvas& c) {

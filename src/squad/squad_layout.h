@@ -10,11 +10,12 @@
 
 namespace tovik::squadlayout {
 
-// Rows: fixed heights of the play area.
+// Rows: fixed heights of the play area. The attack row stands a little closer to midfield than
+// the others' even steps, so its cards come out whole below the header bar, which hangs down to 235.
 constexpr double kKeeperY = 780;
 constexpr double kDefenceY = 612;
 constexpr double kMidfieldY = 446;
-constexpr double kAttackY = 280;
+constexpr double kAttackY = 302;
 
 // The formations' x places are the pitch's own; the whole pitch stands this far right of them so
 // the menu column at the left edge covers no card.

@@ -395,3 +395,24 @@ TEST_F(WorldTest, ScreenStartRulesRunBetweenTheOldScreenAndTheNewOnesOwn) {
 
 }  // namespace
 }  // namespace tovik::test
+
+namespace tovik::test {
+namespace {
+
+TEST_F(WorldTest, AComponentThatIsNotSuspendableKeepsRunningUnderAnOverlay) {
+  int steps = 0;
+  Probe* overlay = probe("other");
+  Probe* music = probe();
+  music->suspendable = false;
+  music->step = [&](Probe&) { ++steps; };
+  Probe* plain = probe();
+  tw_.run(1);
+  w().suspendAllExcept(overlay);
+  tw_.run(5);
+  EXPECT_EQ(steps, 6);
+  EXPECT_TRUE(music->active());
+  EXPECT_TRUE(plain->suspended());
+}
+
+}  // namespace
+}  // namespace tovik::test

@@ -39,7 +39,7 @@ TEST(SquadDrag, DropOnOpenPitchReturnsHomeAndStillSaves) {
   PlayerCard* c = cardOn(tw, 9);
   const Point home{c->x, c->y};
   club(tw).funds = 1234;  // only a save writes this to the file
-  tw.drag(home, {home.x + 10, home.y + 95});  // between the rows
+  tw.drag(home, {home.x + 10, (squadlayout::kMidfieldY + squadlayout::kDefenceY) / 2});  // between two rows
   EXPECT_EQ(c->x, home.x);
   EXPECT_EQ(c->y, home.y);
   EXPECT_EQ(c->number, 9);

@@ -119,5 +119,73 @@ INSTANTIATE_TEST_SUITE_P(Squad, SquadStamina,
                                            StaminaCase{15, 1, 10, 100},   // never below 10
                                            StaminaCase{5, 2, 10, 100}));
 
+// A canvas that keeps the filled rectangles drawn on it.
+struct RectSpy : Canvas {
+  struct Filled {
+    double x1, y1, x2, y2;
+    Color colour;
+  };
+  std::vector<Filled> filled;
+  void beginFrame() override {}
+  void endFrame() override {}
+  void setLayer(Layer) override {}
+  Layer layer() const override { return Layer::PlayArea; }
+  void sprite(const SpriteDraw&) override {}
+  void text(const TextDraw&) override {}
+  void rect(double x1, double y1, double x2, double y2, Color c, double, bool outline) override {
+    if (!outline) filled.push_back({x1, y1, x2, y2, c});
+  }
+  void bar(double, double, double, double, double, Color, Color, Color, bool) override {}
+  ImageId captureLastFrame() override { return 0; }
+  Size imageSize(ImageId) const override { return {}; }
+  void image(ImageId, double, double, double, double, double) override {}
+  void freeImage(ImageId) override {}
+  int liveImages() const override { return 0; }
+  Size textSize(const std::string&, Font, double, double) override { return {}; }
+  void loadGroup(const std::string&) override {}
+  void releaseGroup(const std::string&) override {}
+};
+
+struct BarCase {
+  double stamina;
+  double filledHeight;  // of the bar's 63 units, from its bottom
+  Color colour;
+};
+
+class SquadStaminaBar : public ::testing::TestWithParam<BarCase> {};
+
+TEST_P(SquadStaminaBar, IsAnUprightGaugeFilledFromTheBottom) {
+  const BarCase& c = GetParam();
+  TestWorld tw(squadClub(kRight433));
+  openSquad(tw, "Room4_team_matchprep");
+  PlayerCard* card = cardOn(tw, 4);
+  card->stamina = c.stamina;
+  RectSpy spy;
+  card->onDraw(spy);
+  const double left = card->x + 44, right = card->x + 50, top = card->y - 30, bottom = card->y + 33;
+  bool back = false;
+  int fills = 0;
+  for (const auto& r : spy.filled) {
+    if (r.x1 != left || r.x2 != right) continue;
+    if (r.y1 == top && r.y2 == bottom && r.colour == Color::rgb(204, 204, 204)) {
+      back = true;
+      continue;
+    }
+    ++fills;
+    EXPECT_DOUBLE_EQ(r.y2, bottom);
+    EXPECT_NEAR(r.y1, bottom - c.filledHeight, 1e-9);
+    EXPECT_EQ(r.colour, c.colour);
+  }
+  EXPECT_TRUE(back);
+  EXPECT_EQ(fills, c.filledHeight > 0 ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Squad, SquadStaminaBar,
+                         ::testing::Values(BarCase{100, 63, Color::rgb(0, 255, 0)},
+                                           BarCase{75, 47.25, Color::rgb(64, 213, 0)},
+                                           BarCase{10, 6.3, Color::rgb(230, 102, 0)},
+                                           BarCase{140, 63, Color::rgb(0, 255, 0)},  // boosted past full
+                                           BarCase{-15, 0, Color::rgb(255, 85, 0)}));
+
 }  // namespace
 }  // namespace tovik::test

@@ -1,0 +1,80 @@
+// Where the squad stands on screen: in every formation each card is whole in view, clear of the
+// screen's furniture (header, menu, home and back buttons, formation buttons) and of the other cards.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/art.h"
+#include "squad_fixture.h"
+
+namespace tovik::test {
+namespace {
+
+// The drawn frame of a card: 54 to each side, 66 above and 60 below its centre.
+Box cardFrame(const PlayerCard& c) { return {c.x - 54, c.y - 66, c.x + 54, c.y + 60}; }
+
+bool overlap(const Box& a, const Box& b) { return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2; }
+
+std::string boxText(const Box& b) {
+  return "(" + std::to_string(b.x1) + ", " + std::to_string(b.y1) + ")-(" + std::to_string(b.x2) + ", " +
+         std::to_string(b.y2) + ")";
+}
+
+struct Obstacle {
+  std::string what;
+  Box box;
+};
+
+// The furniture of the squad screen as it stands (tap areas) and as it is drawn (the header bar,
+// which hangs a little below its tap area).
+std::vector<Obstacle> furniture(TestWorld& tw) {
+  std::vector<Obstacle> out;
+  for (const char* kind : {"buttonparent", "backtoprev", "formationbutton", "managerbutton"})
+    for (Component* c : tw.world().all(kind))
+      if (auto b = c->hitArea()) out.push_back({c->kind(), *b});
+  const ArtLibrary* art = tw.world().svc().art;
+  for (const DrawnSprite& s : tw.canvas().sprites()) {
+    if (s.name != "spr_header_bar" || !art) continue;
+    if (const SpriteInfo* info = art->find(s.name)) {
+      const double left = s.x - info->originX * s.xscale, top = s.y - info->originY * s.yscale;
+      out.push_back({"the header bar", {left, top, left + info->width * s.xscale, top + info->height * s.yscale}});
+    }
+  }
+  return out;
+}
+
+class SquadLayout : public ::testing::TestWithParam<int> {};
+
+TEST_P(SquadLayout, EveryCardIsWholeInViewAndClearOfTheFurniture) {
+  const int formation = GetParam();
+  TestWorld tw(squadClub(kRight433, {{"formation", formation}}));
+  openSquad(tw);
+  tw.run(60);  // the menu column has built up
+  const std::vector<Obstacle> obstacles = furniture(tw);
+  ASSERT_GE(tw.count("buttonparent"), 5) << "the menu column and the home button";
+  ASSERT_TRUE(std::any_of(obstacles.begin(), obstacles.end(),
+                          [](const Obstacle& o) { return o.what == "the header bar"; }));
+
+  const Box visible{208, 125, 1542, 875};
+  const std::vector<PlayerCard*> cards = tw.world().all<PlayerCard>();
+  ASSERT_EQ(cards.size(), 16u);
+  for (const PlayerCard* c : cards) {
+    const Box f = cardFrame(*c);
+    EXPECT_TRUE(f.x1 >= visible.x1 && f.x2 <= visible.x2 && f.y1 >= visible.y1 && f.y2 <= visible.y2)
+        << "slot " << c->number << " at " << boxText(f);
+    for (const Obstacle& o : obstacles)
+      EXPECT_FALSE(overlap(f, o.box)) << "slot " << c->number << " " << boxText(f) << " under " << o.what << " "
+                                      << boxText(o.box);
+    for (const PlayerCard* other : cards) {
+      if (other->number <= c->number) continue;
+      EXPECT_FALSE(overlap(f, cardFrame(*other))) << "slots " << c->number << " and " << other->number;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Squad, SquadLayout, ::testing::Values(1, 2, 3, 4));
+
+}  // namespace
+}  // namespace tovik::test
