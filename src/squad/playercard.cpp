@@ -434,7 +434,8 @@ void PlayerCard::drawPopup(Canvas& c) {
   dim.name = "spr_dim";
   c.sprite(dim);
   drawPicture(c, w, "spr_popup_bg", x, y, 1100, 800);
-  drawPicture(c, w, "spr_panel", x, y + 20, 860, 547);
+  // The panel darkened so the white title and value read on it.
+  drawPicture(c, w, "spr_panel", x, y + 20, 860, 547, Color::rgb(80, 100, 150));
   if (!sprite.empty()) spriteAt(c, sprite, x, y + 62, 1.2);
   drawShadowText(c, cardText("Tovik " + name, Font::Body24, x, y - 120, HAlign::Center, VAlign::Middle, colors::white));
   drawShadowText(c, cardText("MARKET VALUE: " + valuedraw, Font::Body19, x, y - 50, HAlign::Center, VAlign::Middle,
