@@ -1,5 +1,7 @@
 #include "platform/driver.h"
 
+#include <cmath>
+#include <cstdint>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -13,6 +15,16 @@ namespace tovik {
 namespace {
 
 bool readNumber(std::istringstream& in, double& out) { return static_cast<bool>(in >> out); }
+
+// Whole numbers print without decimals ("x": 875, not 875.0) wherever they sit in the dump.
+void wholeNumbersAsIntegers(nlohmann::json& j) {
+  if (j.is_structured()) {
+    for (auto& item : j) wholeNumbersAsIntegers(item);
+  } else if (j.is_number_float()) {
+    double d = j.get<double>();
+    if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e15) j = static_cast<std::int64_t>(d);
+  }
+}
 
 std::string restOfLine(std::istringstream& in) {
   std::string rest;
@@ -31,6 +43,7 @@ void dumpJson(Host& host, nlohmann::json& out) {
   nlohmann::json sounds = nlohmann::json::array();
   for (const auto& s : host.audio().playing()) sounds.push_back(s);
   out["sounds"] = sounds;
+  wholeNumbersAsIntegers(out);
 }
 
 int runScript(Host& host, std::istream& script, std::ostream& out, std::ostream& err, const DriverHooks& hooks) {

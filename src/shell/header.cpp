@@ -154,7 +154,9 @@ void ManagerButton::onTimer(int k) {
 }
 
 void ManagerButton::onTap(Point) {
-  if (popupOpen(world()) || typing) return;
+  // A name on its way to the store restarts the screen next frame: an entry opened now would go
+  // with the screen and leave the game suspended under it.
+  if (popupOpen(world()) || typing || timer(kStoreManagerName) >= 0) return;
   openNameEntry();
 }
 

@@ -49,6 +49,30 @@ TEST(DriverTest, DumpAfterTenFramesShowsFrameTenAndEveryTopLevelKey) {
   EXPECT_TRUE(j["sounds"].is_array());
 }
 
+// Every whole number of a dump (positions, depths, club fields) prints without decimals.
+bool anyWholeReal(const nlohmann::json& j, std::string& where, const std::string& path = "") {
+  if (j.is_object()) {
+    for (auto it = j.begin(); it != j.end(); ++it)
+      if (anyWholeReal(it.value(), where, path + "." + it.key())) return true;
+  } else if (j.is_array()) {
+    for (std::size_t i = 0; i < j.size(); ++i)
+      if (anyWholeReal(j[i], where, path + "[" + std::to_string(i) + "]")) return true;
+  } else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>()))) {
+    where = path;
+    return true;
+  }
+  return false;
+}
+
+TEST(DriverTest, WholeNumbersInADumpHaveNoDecimals) {
+  DriverRun r = runDriver("frames 125\ndump\n");  // the consent screen: components and texts off the origin
+  ASSERT_EQ(r.code, 0);
+  std::string where;
+  EXPECT_FALSE(anyWholeReal(nlohmann::json::parse(r.out), where)) << where;
+  EXPECT_NE(r.out.find("\"x\":875"), std::string::npos);
+  EXPECT_EQ(r.out.find("\"x\":875.0"), std::string::npos);
+}
+
 TEST(DriverTest, PointerCommandsEachRunOneFrameAndCommentsAreSkipped) {
   DriverRun r = runDriver("# a comment\n\ntap 10 10\npress 5 5\nmove 6 6\nrelease 6 6\nclock +60\ndump\n",
                     "--clock 2027-01-01T12:00");

@@ -227,6 +227,22 @@ TEST_F(NameEntryTest, TheEntrySuspendsAllButTheProfileAndSoundAndCloseDropsTheTe
   EXPECT_EQ(tutorial1(), 0);
 }
 
+// The frame between the save and the store of a name: a tap on the header then must not open an
+// entry that the screen's restart would sweep away with the game still suspended under it.
+TEST_F(NameEntryTest, AHeaderTapWhileTheNameIsBeingStoredLeavesNothingSuspended) {
+  open();
+  retype("Rudi");
+  tw_.device().pressEnter();
+  tw_.run(1);  // Enter seen: the save is asked for
+  ASSERT_TRUE(tw_.tapOn("managerbutton"));  // the save confirms in this frame, before the tap
+  tw_.run(3);  // stored, the screen restarted
+  EXPECT_EQ(storedName(tw_), "Rudi");
+  EXPECT_FALSE(tw_.device().textInputActive());
+  for (Component* c : tw_.world().components()) EXPECT_FALSE(c->suspended()) << c->kind();
+  ASSERT_TRUE(tw_.tapOn("teambutton"));
+  EXPECT_TRUE(tw_.runUntilScreen("Room4_team", 30));
+}
+
 TEST_F(NameEntryTest, NoEntryWhileAPopupIsOpen) {
   tw_.globals().set("popup", 1);
   ASSERT_TRUE(tw_.tapOn("managerbutton"));
