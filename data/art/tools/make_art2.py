@@ -376,15 +376,19 @@ def make_colour_button(family):
 
 # ---------------------------------------------------------------- manifest
 
-def main():
-    files = {}
-    sprites = []
+class ArtBatch:
+    """The sprites of one script: their SVG files and manifest entries. Writing merges the entries
+    into the manifest by name, after those of the other scripts."""
 
-    def add(name, svgs, width, height, group="menu", origin=None):
+    def __init__(self):
+        self.files = {}
+        self.sprites = []
+
+    def add(self, name, svgs, width, height, group="menu", origin=None):
         entry = {"name": name}
         names = [fn for fn, _ in svgs]
         for fn, svg in svgs:
-            files[fn] = svg
+            self.files[fn] = svg
         if len(names) == 1:
             entry["file"] = names[0]
         else:
@@ -395,7 +399,27 @@ def main():
         if len(names) != 1:
             entry["frames"] = len(names)
         entry["group"] = group
-        sprites.append(entry)
+        self.sprites.append(entry)
+
+    def write(self):
+        for fn, svg in self.files.items():
+            with open(os.path.join(OUT, fn), "w") as fh:
+                fh.write(svg)
+        manifest_path = os.path.join(OUT, "manifest.json")
+        with open(manifest_path) as fh:
+            existing = json.load(fh)["sprites"]
+        mine = {e["name"] for e in self.sprites}
+        kept = [e for e in existing if e.get("name") not in mine]
+        with open(manifest_path, "w") as fh:
+            fh.write('{\n  "sprites": [\n')
+            fh.write(",\n".join("    " + json.dumps(e) for e in kept + self.sprites))
+            fh.write("\n  ]\n}\n")
+        print("%d files, %d sprites added" % (len(self.files), len(self.sprites)))
+
+
+def main():
+    batch = ArtBatch()
+    add = batch.add
 
     for shirt in SHIRT_ORDER:
         name = "spr_tovik" if shirt == "green" else "spr_tovik_" + shirt
@@ -414,19 +438,7 @@ def main():
     for fam in ("green", "blue", "red"):
         add("spr_colourbtn_" + fam, [("colourbtn_%s.svg" % fam, make_colour_button(fam))], 200, 170)
 
-    for fn, svg in files.items():
-        with open(os.path.join(OUT, fn), "w") as fh:
-            fh.write(svg)
-    manifest_path = os.path.join(OUT, "manifest.json")
-    with open(manifest_path) as fh:
-        existing = json.load(fh)["sprites"]
-    mine = {e["name"] for e in sprites}
-    kept = [e for e in existing if e.get("name") not in mine]
-    with open(manifest_path, "w") as fh:
-        fh.write('{\n  "sprites": [\n')
-        fh.write(",\n".join("    " + json.dumps(e) for e in kept + sprites))
-        fh.write("\n  ]\n}\n")
-    print("%d files, %d sprites added" % (len(files), len(sprites)))
+    batch.write()
     # The booster icons, the stadium and the purple button are built by their own script, which
     # appends to the manifest in the same way.
     import make_art3

@@ -344,26 +344,12 @@ STADIUM_LEVELS = (make_stadium_0, make_stadium_1, make_stadium_2, make_stadium_3
 
 # ---------------------------------------------------------------- manifest
 
-def main():
-    files = {}
-    sprites = []
+from make_art2 import ArtBatch  # noqa: E402
 
-    def add(name, svgs, width, height, group="menu", origin=None):
-        entry = {"name": name}
-        names = [fn for fn, _ in svgs]
-        for fn, svg in svgs:
-            files[fn] = svg
-        if len(names) == 1:
-            entry["file"] = names[0]
-        else:
-            entry["files"] = names
-        entry["width"], entry["height"] = width, height
-        if origin is not None:
-            entry["originX"], entry["originY"] = origin
-        if len(names) != 1:
-            entry["frames"] = len(names)
-        entry["group"] = group
-        sprites.append(entry)
+
+def main():
+    batch = ArtBatch()
+    add = batch.add
 
     add("spr_icon_lasagna", [("icon_lasagna.svg", make_icon_lasagna())], 44, 44)
     add("spr_icon_drink", [("icon_drink.svg", make_icon_drink())], 44, 44)
@@ -371,19 +357,7 @@ def main():
     # The same body as the small blue button, so the two can stand in for each other.
     add("spr_button_purple", [("button_purple.svg", A.make_button(260, 100, "purple", 24, 5))], 260, 100)
 
-    for fn, svg in files.items():
-        with open(os.path.join(OUT, fn), "w") as fh:
-            fh.write(svg)
-    manifest_path = os.path.join(OUT, "manifest.json")
-    with open(manifest_path) as fh:
-        existing = json.load(fh)["sprites"]
-    mine = {e["name"] for e in sprites}
-    kept = [e for e in existing if e.get("name") not in mine]
-    with open(manifest_path, "w") as fh:
-        fh.write('{\n  "sprites": [\n')
-        fh.write(",\n".join("    " + json.dumps(e) for e in kept + sprites))
-        fh.write("\n  ]\n}\n")
-    print("%d files, %d sprites added" % (len(files), len(sprites)))
+    batch.write()
 
 
 if __name__ == "__main__":
