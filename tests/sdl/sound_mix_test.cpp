@@ -117,14 +117,27 @@ protected:
   std::vector<std::string> playing() { return audio_->playing(); }
 
   // Runs game frames at about 60 a second for this much real time and says what came out.
+  // On a busy machine the sound thread may fall behind: listen on (up to a few seconds) until at
+  // least 3/4 of the asked-for time has come out of the mixer, so no verdict rests on no output.
   Level listen(double seconds) {
     meter_->take();
-    auto end = Clock::now() + std::chrono::duration<double>(seconds);
-    while (Clock::now() < end) {
+    const auto start = Clock::now();
+    const auto end = start + std::chrono::duration<double>(seconds);
+    const auto latest = start + std::chrono::seconds(5);
+    const double wanted = 0.75 * seconds * 44100 * 2;
+    Level sum;
+    double sumSq = 0;
+    while (Clock::now() < latest) {
       world().frame();
       std::this_thread::sleep_for(std::chrono::milliseconds(16));
+      Level part = meter_->take();
+      sumSq += part.rms * part.rms * static_cast<double>(part.samples);
+      sum.samples += part.samples;
+      sum.peak = std::max(sum.peak, part.peak);
+      if (Clock::now() >= end && static_cast<double>(sum.samples) >= wanted) break;
     }
-    return meter_->take();
+    sum.rms = sum.samples ? std::sqrt(sumSq / static_cast<double>(sum.samples)) : 0.0;
+    return sum;
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) world().frame();
