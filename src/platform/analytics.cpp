@@ -32,7 +32,11 @@ AnalyticsConfig Analytics::loadConfig(const std::filesystem::path& file) {
   if (!in) return cfg;
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   // Keys are opaque: a bare "0123" must stay "0123", not become a number.
-  IniDoc doc = IniDoc::parse(text, true);
+  return fromConfig(IniDoc::parse(text, true));
+}
+
+AnalyticsConfig Analytics::fromConfig(const IniDoc& doc) {
+  AnalyticsConfig cfg;
   auto get = [&](const char* key) {
     const Value* v = doc.get("analytics", key);
     return v ? v->text() : std::string();

@@ -8,6 +8,8 @@
 
 namespace tovik {
 
+class IniDoc;
+
 struct AnalyticsConfig {
   std::string build;
   std::string gameKey;
@@ -24,6 +26,7 @@ public:
   bool initialised() const { return !cfg_.gameKey.empty(); }
   // Section [analytics], keys build, gamekey and secretkey; what is missing stays empty.
   static AnalyticsConfig loadConfig(const std::filesystem::path& file);
+  static AnalyticsConfig fromConfig(const IniDoc& doc);
 
 private:
   AnalyticsConfig cfg_;

@@ -37,7 +37,7 @@ Host::Host(HostOptions opt) : opt_(std::move(opt)) {
   log_.setEcho(opt_.echoLog);
 
   config_ = std::make_unique<IniDoc>(IniDoc::parse(readAll(opt_.dataDir / "config.ini"), true));
-  analytics_.configure(Analytics::loadConfig(opt_.dataDir / "config.ini"));
+  analytics_.configure(Analytics::fromConfig(*config_));
   analytics_.setLogFile(opt_.saveDir / "analytics.log");
   notifications_ = std::make_unique<Notifications>(storage_.get());
   notifications_->load();

@@ -117,7 +117,7 @@ void PlayerData::onCreate() {
   thresh = 0;
   managerxp = 0;
   factor = 1;
-  reloadFrom(*stored, false);
+  reloadFrom(*stored);
 
   gl.set("talk", 0);
   // The level reached so far is not news.
@@ -127,17 +127,22 @@ void PlayerData::onCreate() {
   arm(kCheckForfeit, kFirstForfeitCheck);
 }
 
-void PlayerData::reloadProfile(bool zeroIsEmpty) {
+const CsvGrid& PlayerData::players() {
+  if (!players_) players_ = svc().storage->readCsv("players.csv").value_or(CsvGrid{});
+  return *players_;
+}
+
+void PlayerData::reloadProfile() {
   std::optional<ValueMap> stored = svc().storage->loadMap(kFile);
   if (!stored) {
     // New-game values here would wipe the club in memory, and the next save would store the wipe.
     svc().log->line("baseplayers.dat onleesbaar, profiel blijft zoals het is");
     return;
   }
-  reloadFrom(*stored, zeroIsEmpty);
+  reloadFrom(*stored);
 }
 
-void PlayerData::reloadFrom(const ValueMap& stored, bool zeroIsEmpty) {
+void PlayerData::reloadFrom(const ValueMap& stored) {
   const ValueMap fresh = newGameValues();
   // A key the map lacks reads as its new-game value, a slot as empty.
   auto value = [&](const std::string& key) -> const Value& {
@@ -168,15 +173,12 @@ void PlayerData::reloadFrom(const ValueMap& stored, bool zeroIsEmpty) {
   won = whole("won");
   lost = whole("lost");
 
-  auto players = svc().storage->readCsv("players.csv");
-  const CsvGrid none;
+  const CsvGrid& database = players();
   for (std::size_t n = 1; n <= 16; ++n) {
     std::int64_t number = numbers[n];
-    // Player numbers are never negative, so both tests give the same slots; a negative one from a
-    // damaged file is an empty slot either way.
-    bool holds = zeroIsEmpty ? number > 0 : number >= 1;
-    if (holds) {
-      PlayerRecord r = readPlayerRecord(players ? *players : none, number);
+    // A negative number from a damaged file is an empty slot too.
+    if (number >= 1) {
+      PlayerRecord r = readPlayerRecord(database, number);
       p[n] = r.name;
       ptype[n] = r.letter;
       pmain[n] = r.rating;

@@ -81,11 +81,11 @@ public:
   void onDraw(Canvas&) override {}
   void dumpFields(nlohmann::json& out) const override;
 
-  // Reads baseplayers.dat into the fields and derives the squad values. `zeroIsEmpty`: a slot is
-  // empty when its number is 0 (else: below 1).
-  void reloadProfile(bool zeroIsEmpty = false);
+  // Reads baseplayers.dat into the fields and derives the squad values. A slot whose number is
+  // below 1 ("0" and 0 alike) is empty.
+  void reloadProfile();
   // The same from a map already in memory.
-  void reloadFrom(const ValueMap& stored, bool zeroIsEmpty = false);
+  void reloadFrom(const ValueMap& stored);
 
   // The timed operations (run when their timer fires; call them directly only in tests).
   void saveLineup();
@@ -107,8 +107,11 @@ public:
 private:
   // Writes the 29 keys with the given slots, formation and tactic, reads them back and announces
   // a new experience level.
-  void fullSave(const std::array<std::int64_t, 17>& slots, int formationValue, int tacticValue, bool zeroIsEmpty);
+  void fullSave(const std::array<std::int64_t, 17>& slots, int formationValue, int tacticValue);
   void announceLevelUp();
+  // The player database, read once: it is data of the game and never changes while it runs.
+  const CsvGrid& players();
+  std::optional<CsvGrid> players_;
 };
 
 // One player of the database: row n of players.csv.

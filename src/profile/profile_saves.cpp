@@ -14,8 +14,7 @@ namespace {
 constexpr int kForfeitRhythm = 60;
 }
 
-void PlayerData::fullSave(const std::array<std::int64_t, 17>& slots, int formationValue, int tacticValue,
-                          bool zeroIsEmpty) {
+void PlayerData::fullSave(const std::array<std::int64_t, 17>& slots, int formationValue, int tacticValue) {
   ValueMap m;
   for (std::size_t n = 1; n <= 16; ++n) m["p" + std::to_string(n)] = Value(static_cast<double>(slots[n]));
   m["formation"] = formationValue;
@@ -38,7 +37,7 @@ void PlayerData::fullSave(const std::array<std::int64_t, 17>& slots, int formati
     svc().log->line("baseplayers.dat opslaan mislukt");
   // Without a good copy on disk (the old file after a failed write, or none readable) the club is
   // read from what was just meant to be stored: anything else would quietly undo the player's work.
-  reloadFrom(back ? *back : m, zeroIsEmpty);
+  reloadFrom(back ? *back : m);
   announceLevelUp();
 }
 
@@ -69,10 +68,10 @@ void PlayerData::saveLineup() {
     svc().log->line("saveLineup: geen plaatsen op dit scherm");
     return;
   }
-  fullSave(slots, formation, tactic, true);
+  fullSave(slots, formation, tactic);
 }
 
-void PlayerData::saveProfile() { fullSave(pnumber, formation, tactic, false); }
+void PlayerData::saveProfile() { fullSave(pnumber, formation, tactic); }
 
 void PlayerData::snapshotLineup() {
   ps = pnumber;
@@ -83,7 +82,7 @@ void PlayerData::snapshotLineup() {
 void PlayerData::restoreLineup() {
   // Nothing to restore before the first kick-off of this run.
   if (!ps) return;
-  fullSave(*ps, formations, tactics, true);
+  fullSave(*ps, formations, tactics);
 }
 
 void PlayerData::resetProfile() {

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "support/data_dir.h"
 
 namespace {
 
@@ -22,14 +23,7 @@ struct Record {
   int rating = -1;
 };
 
-std::string dataDir() {
-  if (const char* env = std::getenv("TOVIK_DATA_DIR"); env && *env) return env;
-#ifdef TOVIK_SOURCE_DATA_DIR
-  return TOVIK_SOURCE_DATA_DIR;
-#else
-  return "data";
-#endif
-}
+std::string dataDir() { return tovik::test::dataDir().string(); }
 
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/storage_test_dir.h"
+#include "support/data_dir.h"
 
 namespace {
 
@@ -19,10 +20,7 @@ using storage_test::spit;
 using tovik::ArtLibrary;
 using tovik::SpriteInfo;
 
-std::filesystem::path artDir() {
-  if (const char* env = std::getenv("TOVIK_DATA_DIR"); env && *env) return std::filesystem::path(env) / "art";
-  return std::filesystem::path(TOVIK_SOURCE_DATA_DIR) / "art";
-}
+std::filesystem::path artDir() { return tovik::test::dataDir() / "art"; }
 
 // A tiny SVG whose size says which file it is.
 std::string tinySvg(int w, int h) {

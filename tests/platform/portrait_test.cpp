@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/art.h"
+#include "support/data_dir.h"
 
 namespace {
 
@@ -24,10 +25,7 @@ using tovik::portraitNumber;
 using tovik::portraitSvg;
 using tovik::SpriteInfo;
 
-std::filesystem::path dataDir() {
-  if (const char* env = std::getenv("TOVIK_DATA_DIR"); env && *env) return env;
-  return TOVIK_SOURCE_DATA_DIR;
-}
+using tovik::test::dataDir;
 
 // Player numbers are the rows of the player database, counted from 0.
 int playersInDatabase() {

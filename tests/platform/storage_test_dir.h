@@ -1,6 +1,5 @@
 #pragma once
-// A fresh folder per test for the file-service tests: removed when the test passes, kept (and
-// its path printed) when it fails so the files can be looked at.
+// Helpers of the file-service tests: a fresh folder per test, whole-file reads and writes.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "platform/value.h"
+#include "support/scratch_dir.h"
 
 namespace tovik {
 // Readable failure messages for stored values: number 0 and text "0" must look different.
@@ -28,35 +28,7 @@ inline void PrintTo(const Value& v, std::ostream* os) {
 
 namespace storage_test {
 
-class ScratchDir {
-public:
-  ScratchDir() {
-    static int counter = 0;
-    std::string name = "tovik";
-    if (auto* info = ::testing::UnitTest::GetInstance()->current_test_info())
-      name += std::string("-") + info->test_suite_name() + "-" + info->name();
-    for (char& c : name)
-      if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') c = '_';
-    name += "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    path_ = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~ScratchDir() {
-    if (::testing::Test::HasFailure()) {
-      std::cerr << "kept test folder: " << path_ << "\n";
-    } else {
-      std::error_code ec;
-      std::filesystem::remove_all(path_, ec);
-    }
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
-private:
-  std::filesystem::path path_;
-};
+using tovik::test::ScratchDir;
 
 inline std::string slurp(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);

@@ -13,32 +13,18 @@
 #include <vector>
 
 #include "platform/art.h"
+#include "sdl/svg_raster.h"
+#include "support/data_dir.h"
 
 namespace {
 
 using tovik::ArtLibrary;
 using tovik::SpriteInfo;
 
-std::filesystem::path artDir() {
-  if (const char* env = std::getenv("TOVIK_DATA_DIR"); env && *env) return std::filesystem::path(env) / "art";
-  return std::filesystem::path(TOVIK_SOURCE_DATA_DIR) / "art";
-}
+std::filesystem::path artDir() { return tovik::test::dataDir() / "art"; }
 
-struct SurfaceFree {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
-
-Surface rasterise(const std::string& svg) {
-  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  if (!rw) return nullptr;
-  SDL_Surface* raw = IMG_LoadSVG_RW(rw);
-  SDL_RWclose(rw);
-  if (!raw) return nullptr;
-  Surface rgba(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));
-  SDL_FreeSurface(raw);
-  return rgba;
-}
+using tovik::test::rasterise;
+using tovik::test::Surface;
 
 Uint8 alphaAt(const SDL_Surface* s, int x, int y) {
   const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;

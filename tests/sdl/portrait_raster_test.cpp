@@ -12,27 +12,15 @@
 #include <vector>
 
 #include "platform/art.h"
+#include "sdl/svg_raster.h"
 #include "platform/portrait.h"
 
 namespace {
 
 using tovik::ArtLibrary;
 
-struct SurfaceFree {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
-
-Surface rasterise(const std::string& svg) {
-  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  if (!rw) return nullptr;
-  SDL_Surface* raw = IMG_LoadSVG_RW(rw);
-  SDL_RWclose(rw);
-  if (!raw) return nullptr;
-  Surface rgba(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));
-  SDL_FreeSurface(raw);
-  return rgba;
-}
+using tovik::test::rasterise;
+using tovik::test::Surface;
 
 struct Rgba {
   int r, g, b, a;

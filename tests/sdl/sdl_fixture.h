@@ -17,6 +17,7 @@
 #include "platform/component.h"
 #include "platform/host.h"
 #include "platform/sdl/sdl_backend.h"
+#include "support/data_dir.h"
 
 namespace tovik::sdl::testing {
 
@@ -27,10 +28,7 @@ inline std::filesystem::path freshDir(const std::string& tag) {
   return p;
 }
 
-inline std::filesystem::path dataDir() {
-  if (const char* d = std::getenv("TOVIK_DATA_DIR")) return d;
-  return TOVIK_SOURCE_DATA_DIR;
-}
+using tovik::test::dataDir;
 
 inline void writeFile(const std::filesystem::path& p, const std::string& text) {
   std::ofstream out(p, std::ios::binary);

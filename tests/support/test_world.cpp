@@ -1,43 +1,16 @@
 #include "support/test_world.h"
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <cctype>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 
 #include "game/game.h"
+#include "support/data_dir.h"
 
 namespace tovik::test {
 
-namespace {
-
-std::filesystem::path freshDir() {
-  static int counter = 0;
-  std::string name = "tovik-world";
-  if (auto* info = ::testing::UnitTest::GetInstance()->current_test_info())
-    name += std::string("-") + info->test_suite_name() + "-" + info->name();
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') c = '_';
-  name += "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-  auto dir = std::filesystem::temp_directory_path() / name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
-std::filesystem::path dataDir() {
-  if (const char* env = std::getenv("TOVIK_DATA_DIR"); env && *env) return env;
-  return TOVIK_SOURCE_DATA_DIR;
-}
-
-}  // namespace
-
-TestWorld::TestWorld(TestWorldOptions opt) : opt_(std::move(opt)), dir_(freshDir()) {
+TestWorld::TestWorld(TestWorldOptions opt) : opt_(std::move(opt)) {
   {
-    Storage s(dir_, dataDir());
+    Storage s(dir_.path(), dataDir());
     for (const auto& [section, key, value] : opt_.settings) {
       if (value.isText())
         s.writeText(section, key, value.text());
@@ -45,7 +18,7 @@ TestWorld::TestWorld(TestWorldOptions opt) : opt_(std::move(opt)), dir_(freshDir
         s.writeNumber(section, key, value.num());
     }
     for (const auto& [name, bytes] : opt_.files) {
-      std::ofstream out(dir_ / name, std::ios::binary);
+      std::ofstream out(dir_.path() / name, std::ios::binary);
       out << bytes;
     }
   }
@@ -54,7 +27,7 @@ TestWorld::TestWorld(TestWorldOptions opt) : opt_(std::move(opt)), dir_(freshDir
 
 void TestWorld::boot() {
   HostOptions ho;
-  ho.saveDir = dir_;
+  ho.saveDir = dir_.path();
   ho.dataDir = dataDir();
   ho.seed = opt_.seed;
   ho.fakeClock = opt_.clockStart != 0 ? opt_.clockStart : due::fromParts(2027, 1, 1, 12, 0, 0);
@@ -65,19 +38,8 @@ void TestWorld::boot() {
   if (opt_.start) host_->world().start();
 }
 
-TestWorld::~TestWorld() {
-  double now = host_ && host_->fakeClock() ? host_->fakeClock()->now() : 0;
-  (void)now;
-  host_.reset();
-  auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  bool failed = info && info->result() && info->result()->Failed();
-  if (failed) {
-    std::cerr << "[ test world ] save folder kept: " << dir_ << "\n";
-  } else {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-}
+// The game goes before its save folder does.
+TestWorld::~TestWorld() { host_.reset(); }
 
 void TestWorld::restart() {
   double now = host_->fakeClock()->now();
@@ -147,7 +109,7 @@ std::vector<std::string> TestWorld::texts() const {
 }
 
 std::string TestWorld::fileText(const std::string& name) const {
-  std::ifstream in(dir_ / name, std::ios::binary);
+  std::ifstream in(dir_.path() / name, std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();

@@ -12,6 +12,7 @@
 #include "platform/host.h"
 #include "platform/value.h"
 #include "platform/world.h"
+#include "support/scratch_dir.h"
 
 namespace tovik::test {
 
@@ -44,7 +45,7 @@ public:
   RecordingCanvas& canvas() { return host_->canvas(); }
   Device& device() { return host_->device(); }
   Globals& globals() { return world().globals(); }
-  const std::filesystem::path& saveDir() const { return dir_; }
+  const std::filesystem::path& saveDir() const { return dir_.path(); }
 
   // Quits and starts the game again on the same save folder (a new run of the binary).
   void restart();
@@ -76,13 +77,13 @@ public:
   Component* first(const std::string& kind) const { return host_->world().first(kind); }
   int count(const std::string& kind) const { return host_->world().count(kind); }
 
-  bool fileExists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
+  bool fileExists(const std::string& name) const { return std::filesystem::exists(dir_.path() / name); }
   std::string fileText(const std::string& name) const;
 
 private:
   void boot();
   TestWorldOptions opt_;
-  std::filesystem::path dir_;
+  ScratchDir dir_;
   std::unique_ptr<Host> host_;
 };
 
