@@ -49,7 +49,6 @@ public:
   void onCreate() override;
   void onTap(Point) override;
   void onTimer(int k) override;
-  void onDraw(Canvas& c) override;
   void enable();
 };
 

@@ -1,4 +1,3 @@
-#include "platform/art.h"
 #include "platform/analytics.h"
 #include "platform/storage.h"
 #include "platform/world.h"
@@ -19,7 +18,8 @@ Color shirtColour(int colour) {
 
 void TutorialColour::onCreate() {
   depth = 0;
-  sprite = "spr_button_small";
+  // The colour is set by the kind's factory before creation, so the button shows its own picture.
+  sprite = std::string("spr_colourbtn_") + colourName(colour);
   fitPicture(*this, kW, kH);
   visible = false;
   enabled = false;
@@ -47,22 +47,6 @@ void TutorialColour::onTap(Point) {
 
 void TutorialColour::onTimer(int k) {
   if (k == kUntint) tint = colors::white;
-}
-
-void TutorialColour::onDraw(Canvas& c) {
-  // The colour's own button when the art has it; else the plain button with a swatch of the shirt
-  // colour on it (greyed with the button when tapped).
-  const std::string own = std::string("spr_colourbtn_") + colourName(colour);
-  if (svc().art && svc().art->find(own)) {
-    drawFitted(c, *this, own, x, y, kW, kH, tint, 1, false);
-    return;
-  }
-  Component::onDraw(c);
-  Color sw = shirtColour(colour);
-  sw.r = static_cast<std::uint8_t>(sw.r * tint.r / 255);
-  sw.g = static_cast<std::uint8_t>(sw.g * tint.g / 255);
-  sw.b = static_cast<std::uint8_t>(sw.b * tint.b / 255);
-  drawFitted(c, *this, sprite, x, y, kW * 0.78, kH * 0.7, sw, 1, true);
 }
 
 }  // namespace tovik
