@@ -22,10 +22,7 @@ Log& fallbackLog() {
 
 nlohmann::json valueJson(const Value& v) {
   if (v.isText()) return v.text();
-  double d = v.num();
-  // Whole numbers as integers, so a dump reads 0 rather than 0.0.
-  if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e15) return static_cast<std::int64_t>(d);
-  return d;
+  return v.num();
 }
 
 World::World(Services services) : services_(services) {}

@@ -34,7 +34,7 @@ struct View {
   Point overlayToPlay(double ix, double iy) const { return {x + ix * w / ifaceW, y + iy * h / ifaceH}; }
 };
 
-// A stored value in a dump: a text, a whole number as an integer, else a real.
+// A stored value in a dump: a text or a number (the driver writes whole numbers without decimals).
 nlohmann::json valueJson(const Value& v);
 
 using Factory = std::function<std::unique_ptr<Component>()>;

@@ -246,8 +246,8 @@ void PlayerData::dumpFields(nlohmann::json& out) const {
   out["cuplevel"] = cuplevel;
   out["cupstage"] = cupstage;
   out["managerlevel"] = managerlevel;
-  out["morale"] = valueJson(Value(morale));
-  out["fitness"] = valueJson(Value(fitness));
+  out["morale"] = morale;
+  out["fitness"] = fitness;
   out["lasagna"] = lasagna;
   out["drink"] = drink;
   out["won"] = won;
@@ -263,16 +263,16 @@ void PlayerData::dumpFields(nlohmann::json& out) const {
   out["emptyspots"] = emptyspots;
   out["squadvalue"] = squadvalue;
   out["squadtotal"] = squadtotal;
-  out["playeraverage"] = valueJson(Value(playeraverage));
+  out["playeraverage"] = playeraverage;
   out["totalplayed"] = totalplayed;
   out["managerxp"] = managerxp;
   out["factor"] = factor;
-  out["thresh2"] = valueJson(Value(thresh2));
-  out["thresh"] = valueJson(Value(thresh));
-  out["progress"] = valueJson(Value(progress));
-  out["lineupavg"] = valueJson(Value(lineupavg));
-  out["teamtotal"] = valueJson(Value(teamtotal));
-  out["teamtotal2"] = valueJson(Value(teamtotal2));
+  out["thresh2"] = thresh2;
+  out["thresh"] = thresh;
+  out["progress"] = progress;
+  out["lineupavg"] = lineupavg;
+  out["teamtotal"] = teamtotal;
+  out["teamtotal2"] = teamtotal2;
   if (ps) {
     for (std::size_t n = 1; n <= 16; ++n) out["p" + std::to_string(n) + "s"] = (*ps)[n];
     out["formations"] = formations;
