@@ -9,14 +9,6 @@ void RoomBackground::onCreate() {
   depth = 1000;
 }
 
-void RoomBackground::onDraw(Canvas& c) {
-  SpriteDraw d;
-  d.name = sprite;
-  d.x = 0;
-  d.y = 0;
-  c.sprite(d);
-}
-
 void RoomTitle::onCreate() { depth = 0; }
 
 void RoomTitle::onDraw(Canvas& c) {

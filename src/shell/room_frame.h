@@ -10,7 +10,6 @@ namespace tovik {
 class RoomBackground : public Component {
 public:
   void onCreate() override;
-  void onDraw(Canvas& c) override;
 };
 
 class RoomTitle : public Component {

@@ -60,12 +60,11 @@ void registerKinds(World& w) {
   }
   w.registerKind<TutorialReset>("tutorialreset");
   w.registerKind<TutorialHome>("tutorialhome");
-  w.registerKind<TutorialBackdrop>("tutorialbackdrop");
 }
 
 void addScreens(World& w) {
   // The first-run screen belongs to the start-up; its content is Tovik's introduction.
-  w.extendScreen("Room2_tutorial", {{"tutorialbackdrop", 875, 500, {}},
+  w.extendScreen("Room2_tutorial", {{"roombackground", 0, 0, {}},
                                     {"startuptutorial", 900, 490, {}},
                                     {"tutorialgreen", 1450, 360, {}},
                                     {"tutorialblue", 1450, 500, {}},
@@ -73,7 +72,7 @@ void addScreens(World& w) {
 
   // The help room: the typed help, the page buttons in a column, the reset, the sound buttons and
   // the way home.
-  std::vector<Placed> room = {{"tutorialbackdrop", 875, 500, {}}, {"tutorial", 960, 420, {}}};
+  std::vector<Placed> room = {{"roombackground", 0, 0, {}}, {"tutorial", 960, 420, {}}};
   double y = 190;
   for (const HelpPage& p : kHelpPages) {
     room.push_back({p.kind, 370, y, {}});

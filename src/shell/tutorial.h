@@ -86,13 +86,6 @@ public:
   void onTap(Point) override;
 };
 
-// `tutorialbackdrop`: the background of both screens.
-class TutorialBackdrop : public Component {
-public:
-  void onCreate() override;
-  void onDraw(Canvas& c) override;
-};
-
 struct HelpPage {
   const char* kind;
   const char* title;

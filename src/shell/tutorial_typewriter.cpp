@@ -4,6 +4,7 @@
 #include "platform/numbers.h"
 #include "platform/world.h"
 #include "shell/tutorial.h"
+#include "shell/nav_common.h"
 #include "shell/tutorial_widgets.h"
 
 namespace tovik {
@@ -31,7 +32,7 @@ void Typewriter::onDraw(Canvas& c) {
   drawStretched(c, *this, "spr_panel", x, y, panelW, panelH);
   drawStretched(c, *this, "spr_panel", x, y, panelW - 44, panelH - 44, kInside, 0.93, true);
   // Tovik talks (his two pictures in turn) while the text types.
-  drawFitted(c, *this, tovikSprite, tovikX, tovikY, tovikW, tovikH, colors::white, 1, false, (talking / 8) % 2);
+  drawPicture(c, world(), tovikSprite, tovikX, tovikY, tovikW, tovikH, colors::white, 1, (talking / 8) % 2);
   std::size_t len = utf8Length(text_to_display);
   // The tolerance keeps 0.3 x 10 from showing as 2 characters.
   double shown = std::floor(typewriter_index + kEpsilon);

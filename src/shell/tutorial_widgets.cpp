@@ -26,24 +26,6 @@ void fitPicture(Component& c, double w, double h) {
   c.hitBox.reset();
 }
 
-void drawFitted(Canvas& canvas, const Component& c, const std::string& sprite, double x, double y, double w,
-                double h, Color tint, double alpha, bool silhouette, int frame) {
-  const SpriteInfo* si = info(c, sprite);
-  if (!si || si->width <= 0 || si->height <= 0) return;
-  double s = std::min(w / si->width, h / si->height);
-  SpriteDraw d;
-  d.name = sprite;
-  d.frame = frame < si->frames ? frame : 0;
-  // Centre the box on (x, y) whatever the picture's origin.
-  d.x = x + (si->originX - si->width / 2.0) * s;
-  d.y = y + (si->originY - si->height / 2.0) * s;
-  d.xscale = d.yscale = s;
-  d.tint = tint;
-  d.alpha = alpha;
-  d.silhouette = silhouette;
-  canvas.sprite(d);
-}
-
 void drawStretched(Canvas& canvas, const Component& c, const std::string& sprite, double x, double y, double w,
                    double h, Color tint, double alpha, bool silhouette) {
   const SpriteInfo* si = info(c, sprite);

@@ -12,11 +12,8 @@ namespace tovik {
 // still be tapped where it stands.
 void fitPicture(Component& c, double w, double h);
 
-// Draws a picture fitted into a box centred on (x, y); nothing when the art library lacks it.
-void drawFitted(Canvas& canvas, const Component& c, const std::string& sprite, double x, double y, double w,
-                double h, Color tint = colors::white, double alpha = 1, bool silhouette = false, int frame = 0);
-
-// The same, stretched to fill the box exactly (panels).
+// Draws a picture stretched to fill a w x h box centred on (x, y) exactly (panels); nothing when the
+// art library lacks it.
 void drawStretched(Canvas& canvas, const Component& c, const std::string& sprite, double x, double y, double w,
                    double h, Color tint = colors::white, double alpha = 1, bool silhouette = false);
 
