@@ -1,5 +1,7 @@
 #include "platform/canvas.h"
 
+#include <utility>
+
 namespace tovik {
 
 Color Color::fromArgb(std::uint32_t argb) {
@@ -14,6 +16,17 @@ void drawShadowText(Canvas& c, TextDraw d, double dx, double dy) {
   shadow.y += dy;
   c.text(shadow);
   c.text(d);
+}
+
+TextDraw centredText(std::string text, Font font, double x, double y) {
+  TextDraw t;
+  t.text = std::move(text);
+  t.font = font;
+  t.x = x;
+  t.y = y;
+  t.halign = HAlign::Center;
+  t.valign = VAlign::Middle;
+  return t;
 }
 
 }  // namespace tovik

@@ -18,13 +18,7 @@ void DevButton::onCreate() {
 
 void DevButton::onDraw(Canvas& c) {
   Component::onDraw(c);
-  TextDraw t;
-  t.text = label_;
-  t.font = Font::Small14;
-  t.x = x;
-  t.y = y;
-  t.halign = HAlign::Center;
-  t.valign = VAlign::Middle;
+  TextDraw t = centredText(label_, Font::Small14, x, y);
   drawShadowText(c, t);
 }
 

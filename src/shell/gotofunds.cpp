@@ -18,13 +18,7 @@ void GoToFunds::onDraw(Canvas& c) {
   // The tab of the screen on show stands out.
   const bool here = world().currentScreen() == target;
   drawPicture(c, world(), "spr_button_small", x, y, kTabW, kTabH, here ? colors::white : Color::rgb(170, 170, 170));
-  TextDraw t;
-  t.text = label;
-  t.font = Font::Body24;
-  t.x = x;
-  t.y = y;
-  t.halign = HAlign::Center;
-  t.valign = VAlign::Middle;
+  TextDraw t = centredText(label, Font::Body24, x, y);
   drawShadowText(c, t);
 }
 

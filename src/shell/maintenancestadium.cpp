@@ -31,12 +31,7 @@ void MaintenanceStadium::onCreate() {
 void MaintenanceStadium::onDraw(Canvas& c) {
   using namespace stadiumlayout;
   drawPicture(c, world(), "spr_button_small", x, y, kButtonW, kButtonH, tint);
-  TextDraw t;
-  t.text = numText(static_cast<double>(price)) + "M";
-  t.x = x;
-  t.y = y;
-  t.halign = HAlign::Center;
-  t.valign = VAlign::Middle;
+  TextDraw t = centredText(numText(static_cast<double>(price)) + "M", Font::Body24, x, y);
   drawShadowText(c, t);
 }
 

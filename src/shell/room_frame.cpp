@@ -12,13 +12,7 @@ void RoomBackground::onCreate() {
 void RoomTitle::onCreate() { depth = 0; }
 
 void RoomTitle::onDraw(Canvas& c) {
-  TextDraw t;
-  t.text = title;
-  t.font = Font::Big40;
-  t.x = x;
-  t.y = y;
-  t.halign = HAlign::Center;
-  t.valign = VAlign::Middle;
+  TextDraw t = centredText(title, Font::Big40, x, y);
   drawShadowText(c, t);
 }
 

@@ -6,12 +6,7 @@ namespace tovik {
 
 void drawEntryButton(Canvas& c, World& w, double x, double y, const std::string& label) {
   drawPicture(c, w, "spr_button_small", x, y, kEntryButtonW, kEntryButtonH);
-  TextDraw t;
-  t.text = label;
-  t.x = x;
-  t.y = y;
-  t.halign = HAlign::Center;
-  t.valign = VAlign::Middle;
+  TextDraw t = centredText(label, Font::Body24, x, y);
   drawShadowText(c, t);
 }
 

@@ -21,13 +21,7 @@ void Gameloader::onDrawOverlay(Canvas& c) {
   runner.tint = colors::white;
   c.sprite(runner);
 
-  TextDraw t;
-  t.text = "LOADING";
-  t.font = Font::Big40;
-  t.x = cx;
-  t.y = cy + 120;
-  t.halign = HAlign::Center;
-  t.valign = VAlign::Middle;
+  TextDraw t = centredText("LOADING", Font::Big40, cx, cy + 120);
   t.scale = 0.8 + 0.1 * std::fabs(std::cos(d / 10));
   c.text(t);
 }

@@ -7,13 +7,7 @@ namespace tovik {
 void Readlink_1::onCreate() { hitBox = Box{-150, -30, 150, 30}; }
 
 void Readlink_1::onDraw(Canvas& c) {
-  TextDraw t;
-  t.text = "Privacy Policy";
-  t.font = Font::Body24;
-  t.x = x;
-  t.y = y;
-  t.halign = HAlign::Center;
-  t.valign = VAlign::Middle;
+  TextDraw t = centredText("Privacy Policy", Font::Body24, x, y);
   t.color = Color::rgb(255, 214, 64);
   drawShadowText(c, t);
   c.rect(x - 90, y + 16, x + 90, y + 19, t.color, 1, false);

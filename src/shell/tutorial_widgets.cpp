@@ -43,13 +43,7 @@ void drawStretched(Canvas& canvas, const Component& c, const std::string& sprite
 }
 
 void drawTitle(Canvas& canvas, const std::string& title, double x, double y, Font font) {
-  TextDraw t;
-  t.text = title;
-  t.font = font;
-  t.x = x;
-  t.y = y;
-  t.halign = HAlign::Center;
-  t.valign = VAlign::Middle;
+  TextDraw t = centredText(title, font, x, y);
   drawShadowText(canvas, t, 2, 2);
 }
 

@@ -40,12 +40,7 @@ void UpgradeStadium::onDraw(Canvas& c) {
     if (tint == colors::pressed) shade = colors::pressed;
     drawPicture(c, w, "spr_button_small", x, y, kButtonW, kButtonH, shade);
   }
-  TextDraw t;
-  t.text = "UPGRADE";
-  t.x = x;
-  t.y = y;
-  t.halign = HAlign::Center;
-  t.valign = VAlign::Middle;
+  TextDraw t = centredText("UPGRADE", Font::Body24, x, y);
   drawShadowText(c, t);
 }
 

@@ -67,13 +67,7 @@ void FormationButton::onDraw(Canvas& c) {
   bool chosen = pd && pd->formation == formationnumber;
   drawPicture(c, world(), "spr_button_small", x, y, kFormationButtonW, kFormationButtonH,
               chosen ? Color::rgb(127, 127, 255) : colors::white);
-  TextDraw t;
-  t.text = formationname;
-  t.font = Font::Body19;
-  t.x = x;
-  t.y = y - 3;
-  t.halign = HAlign::Center;
-  t.valign = VAlign::Middle;
+  TextDraw t = centredText(formationname, Font::Body19, x, y - 3);
   drawShadowText(c, t, 0, 3);
 }
 

@@ -8,13 +8,8 @@ namespace tovik {
 void drawPopupButton(Canvas& c, Component& button, const std::string& sprite, const std::string& label) {
   using namespace squadlayout;
   drawPicture(c, button.world(), sprite, button.x, button.y, kPopupButtonW, kPopupButtonH);
-  TextDraw t;
-  t.text = label;
-  t.font = Font::Body24;
-  t.x = button.x;
-  t.y = button.y - 3;  // the body's centre sits a little above the picture's
-  t.halign = HAlign::Center;
-  t.valign = VAlign::Middle;
+  // The body's centre sits a little above the picture's.
+  TextDraw t = centredText(label, Font::Body24, button.x, button.y - 3);
   drawShadowText(c, t);
 }
 

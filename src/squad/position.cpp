@@ -31,13 +31,7 @@ void Position::onTimer(int k) {
 
 void Position::onDraw(Canvas& c) {
   Component::onDraw(c);
-  TextDraw t;
-  t.text = std::to_string(number);
-  t.font = Font::Small14;
-  t.x = x;
-  t.y = y;
-  t.halign = HAlign::Center;
-  t.valign = VAlign::Middle;
+  TextDraw t = centredText(std::to_string(number), Font::Small14, x, y);
   t.color = colors::black;
   c.text(t);
   t.x -= 1;
