@@ -38,7 +38,6 @@ public:
   bool writeText(const std::string& section, const std::string& key, const std::string& value);
   bool hasKey(const std::string& section, const std::string& key) const;
   void setSettingsFile(std::string name) { settingsFile_ = std::move(name); }
-  const std::string& settingsFile() const { return settingsFile_; }
 
   // --- CSV grids from the data folder (read-only). nullopt when missing.
   std::optional<CsvGrid> readCsv(const std::string& dataFile) const;

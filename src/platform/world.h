@@ -96,7 +96,6 @@ public:
   void restartScreen();
   void restartGame();
   const std::string& currentScreen() const { return screen_; }
-  bool screenChangePending() const { return pending_.has_value(); }
 
   // --- components
   Component* create(const std::string& kind, double x = 0, double y = 0);

@@ -46,7 +46,6 @@ public:
   void onStep() override;
   void onDrawOverlay(Canvas& c) override;
   static const char* const kText;
-  bool loadingShown() const { return loading_; }
 
 protected:
   const char* text() const override { return kText; }

@@ -19,7 +19,6 @@ double RecordingCanvas::py(double y) const {
 void RecordingCanvas::beginFrame() {
   texts_.clear();
   sprites_.clear();
-  rects_ = 0;
   layer_ = Layer::PlayArea;
   if (inner_) inner_->beginFrame();
 }
@@ -27,7 +26,6 @@ void RecordingCanvas::beginFrame() {
 void RecordingCanvas::endFrame() {
   lastTexts_.swap(texts_);
   lastSprites_.swap(sprites_);
-  lastRects_ = rects_;
   if (inner_) inner_->endFrame();
 }
 
@@ -47,20 +45,19 @@ void RecordingCanvas::text(const TextDraw& d) {
 }
 
 void RecordingCanvas::rect(double x1, double y1, double x2, double y2, Color c, double alpha, bool outline) {
-  ++rects_;
   if (inner_) inner_->rect(x1, y1, x2, y2, c, alpha, outline);
 }
 
 void RecordingCanvas::bar(double x1, double y1, double x2, double y2, double percent, Color back, Color empty,
                           Color full, bool showBack) {
-  ++rects_;
   if (inner_) inner_->bar(x1, y1, x2, y2, percent, back, empty, full, showBack);
 }
 
 ImageId RecordingCanvas::captureLastFrame() {
   if (inner_) return inner_->captureLastFrame();
   ImageId id = nextImage_++;
-  images_[id] = Size{static_cast<double>(capW_), static_cast<double>(capH_)};
+  // The window's pixel size, as a backend with a window would capture it.
+  images_[id] = view_ ? Size{static_cast<double>(view_->surfaceW), static_cast<double>(view_->surfaceH)} : Size{1334, 750};
   return id;
 }
 

@@ -56,12 +56,9 @@ public:
   // What the last finished frame drew.
   const std::vector<DrawnText>& texts() const { return lastTexts_; }
   const std::vector<DrawnSprite>& sprites() const { return lastSprites_; }
-  int rects() const { return lastRects_; }
   bool drewText(const std::string& s) const;
   bool drewSprite(const std::string& name) const;
   const std::vector<std::string>& loadedGroups() const { return groupLog_; }
-  // Window size used for headless captures.
-  void setCaptureSize(int w, int h) { capW_ = w; capH_ = h; }
 
 private:
   double px(double x) const;
@@ -71,10 +68,8 @@ private:
   Layer layer_ = Layer::PlayArea;
   std::vector<DrawnText> texts_, lastTexts_;
   std::vector<DrawnSprite> sprites_, lastSprites_;
-  int rects_ = 0, lastRects_ = 0;
   std::map<ImageId, Size> images_;
   ImageId nextImage_ = 1;
-  int capW_ = 1334, capH_ = 750;
   std::vector<std::string> groupLog_;
 };
 

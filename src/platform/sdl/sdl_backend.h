@@ -48,8 +48,6 @@ public:
   SdlAudio& audio() { return *audio_; }
   SdlDevice& device() { return device_; }
   SDL_Window* window() { return window_; }
-  int startWidth() const { return startW_; }
-  int startHeight() const { return startH_; }
 
 private:
   void handle(const SDL_Event& e, bool dropInput);

@@ -59,7 +59,6 @@ public:
 
   // For tests and the benchmark: pictures rasterised so far, texts kept.
   int cachedSprites() const { return static_cast<int>(sprites_.size()); }
-  int cachedTexts() const { return static_cast<int>(texts_.size()); }
 
 private:
   struct Xf {
