@@ -130,6 +130,7 @@ int main(int argc, char** argv) {
   desk.windowH = winH;
   desk.fullscreen = fullscreen;
   desk.script = script;
+  desk.install = [dev = host.dev](Host& h) { installGame(h, GameOptions{dev}); };
   return sdl::runDesktop(host, desk);
 #else
   (void)fullscreen;

@@ -30,6 +30,8 @@ void installGame(Host& host, const GameOptions& opt) {
   for (const auto& name : order)
     if (!w.screenExists(name)) w.registerScreen({name, {}, {}});
   w.setScreenOrder(order);
+  // Every placed kind exists: a misspelt one fails here, before any screen is built.
+  w.checkNames();
 }
 
 }  // namespace tovik

@@ -44,8 +44,23 @@ Log& World::log() { return services_.log ? *services_.log : fallbackLog(); }
 
 // ---------------------------------------------------------------- kinds
 
-void World::registerKind(const std::string& name, const std::string& parent, Factory make) {
+void World::nameError(const std::string& what) {
+  log().line("error: " + what);
+  if (nameCheck_ == NameCheck::Throw) throw std::logic_error(what);
+}
+
+void World::addKind(const std::string& name, const std::string& parent, Factory make) {
+  if (name.empty()) return nameError("a kind needs a name");
+  if (kinds_.count(name)) return nameError("kind " + name + " registered twice");
+  if (!parent.empty() && !kinds_.count(parent))
+    return nameError("kind " + name + " registered under the unknown parent " + parent);
   kinds_[name] = KindDef{parent, std::move(make)};
+}
+
+void World::checkNames() {
+  for (const auto& [name, def] : screens_)
+    for (const auto& p : def.placed)
+      if (!kinds_.count(p.kind)) nameError("screen " + name + " places the unknown kind " + p.kind);
 }
 
 bool World::kindExists(const std::string& name) const { return kinds_.count(name) != 0; }
@@ -99,11 +114,14 @@ bool World::screenExists(const std::string& name) const { return screens_.count(
 void World::setScreenOrder(std::vector<std::string> order) { order_ = std::move(order); }
 
 void World::start() {
+  for (const auto& name : order_)
+    if (!screens_.count(name)) nameError("the start-up order names the unknown screen " + name);
   pending_ = Pending{PendingKind::Game, ""};
   if (depth_ == 0) applyPending();
 }
 
 void World::gotoScreen(const std::string& name) {
+  if (!screens_.count(name)) return nameError("change to the unknown screen " + name);
   if (pending_ && pending_->kind == PendingKind::Game) return;
   pending_ = Pending{PendingKind::Screen, name};
   if (depth_ == 0) applyPending();
@@ -137,10 +155,7 @@ void World::removeForChange(bool everything) {
 void World::buildScreen(const std::string& name) {
   screen_ = name;
   auto it = screens_.find(name);
-  if (it == screens_.end()) {
-    log().line("unknown screen " + name);
-    return;
-  }
+  if (it == screens_.end()) return nameError("unknown screen " + name);
   // Copy: creation code may register or change screens.
   ScreenDef def = it->second;
   for (const auto& rule : screenStart_)
@@ -189,7 +204,7 @@ void World::applyPending() {
 Component* World::create(const std::string& kind, double x, double y) {
   auto it = kinds_.find(kind);
   if (it == kinds_.end() || !it->second.make) {
-    log().line("unknown kind " + kind);
+    nameError("create of the unknown kind " + kind);
     return nullptr;
   }
   std::unique_ptr<Component> c = it->second.make();
@@ -352,8 +367,9 @@ void World::draw() {
   Canvas* canvas = services_.canvas;
   if (!canvas) return;
   std::vector<Component*> list;
+  // Suspended components are drawn where they stand (frozen): a popup dims them, it does not hide them.
   for (const auto& c : comps_)
-    if (c->active() && c->visible) list.push_back(c.get());
+    if (c->alive_ && c->visible) list.push_back(c.get());
   std::stable_sort(list.begin(), list.end(), [](const Component* a, const Component* b) {
     if (a->depth != b->depth) return a->depth > b->depth;
     return a->id_ < b->id_;
@@ -394,7 +410,8 @@ void World::dumpState(nlohmann::json& out) const {
   for (const auto& [k, v] : globals_.all()) g[k] = valueJson(v);
   out["globals"] = g;
   nlohmann::json prof = nlohmann::json::object();
-  if (Component* p = first(profileKind_)) p->dumpFields(prof);
+  if (!profileKind_.empty())
+    if (Component* p = first(profileKind_)) p->dumpFields(prof);
   out["profile"] = prof;
   nlohmann::json list = nlohmann::json::array();
   for (const auto& c : comps_) {

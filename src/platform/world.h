@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -39,10 +40,23 @@ nlohmann::json valueJson(const Value& v);
 
 using Factory = std::function<std::unique_ptr<Component>()>;
 
+// A component a screen creates when it is built. `init` sets per-instance fields right after the
+// creation handler; build it with `place<T>` so the fields are typed.
 struct Placed {
   std::string kind;
   double x = 0, y = 0;
-  std::function<void(Component&)> init;  // per-instance fields, set after creation
+  std::function<void(Component&)> init;
+};
+
+// A placement whose per-instance fields are set on the kind's class T. A placed kind that is not a T
+// is a naming fault and fails like an unknown kind.
+template <class T>
+Placed place(std::string kind, double x, double y, std::function<void(T&)> init);
+
+// What the world does with a name that was never registered (a kind, a screen, a parent).
+enum class NameCheck {
+  Throw,  // std::logic_error: the test world and debug builds
+  Log,    // a logged error, the call does nothing: release builds
 };
 
 struct ScreenDef {
@@ -64,10 +78,16 @@ public:
   std::uint64_t frameCount() const { return frame_; }
 
   // --- kinds
-  void registerKind(const std::string& name, const std::string& parent, Factory make);
+  // Registers a kind made of class T under a registered parent kind ("" for none). `init` sets the
+  // kind's own values on every new instance before its creation handler runs.
   template <class T>
-  void registerKind(const std::string& name, const std::string& parent = "") {
-    registerKind(name, parent, [] { return std::make_unique<T>(); });
+  void registerKind(const std::string& name, const std::string& parent = "", std::function<void(T&)> init = {}) {
+    static_assert(std::is_base_of_v<Component, T>, "a kind is a Component");
+    addKind(name, parent, [init = std::move(init)]() -> std::unique_ptr<Component> {
+      auto c = std::make_unique<T>();
+      if (init) init(*c);
+      return c;
+    });
   }
   bool kindExists(const std::string& name) const;
   bool kindIsA(const std::string& kind, const std::string& ancestor) const;
@@ -150,6 +170,15 @@ public:
   // Draw only (phase 4); frame() calls it.
   void draw();
 
+  // --- names
+  void setNameCheck(NameCheck c) { nameCheck_ = c; }
+  NameCheck nameCheck() const { return nameCheck_; }
+  // Reports a naming fault by the name check in force.
+  void nameError(const std::string& what);
+  // Every kind placed on a registered screen is registered (a whole game checks it once built;
+  // the start-up order is checked by start(), a placed kind when its screen is built).
+  void checkNames();
+
   // --- the state for the driver's dump: frame, screen, globals, profile, components
   void dumpState(nlohmann::json& out) const;
   // Which component kind's fields are dumped as "profile".
@@ -181,6 +210,7 @@ private:
     Point p;
   };
 
+  void addKind(const std::string& name, const std::string& parent, Factory make);
   void applyPending();
   void buildScreen(const std::string& name);
   void removeForChange(bool everything);
@@ -207,7 +237,12 @@ private:
   int depth_ = 0;
   bool applying_ = false;
   bool inTimerPass_ = false;
-  std::string profileKind_ = "playerdata";
+  std::string profileKind_;
+#ifdef NDEBUG
+  NameCheck nameCheck_ = NameCheck::Log;
+#else
+  NameCheck nameCheck_ = NameCheck::Throw;
+#endif
 
   std::vector<RawEvent> events_;
   bool down_ = false;
@@ -218,5 +253,18 @@ private:
 
   friend class Component;
 };
+
+template <class T>
+Placed place(std::string kind, double x, double y, std::function<void(T&)> init) {
+  Placed p{kind, x, y, {}};
+  p.init = [kind, init = std::move(init)](Component& c) {
+    if (auto* t = dynamic_cast<T*>(&c)) {
+      if (init) init(*t);
+    } else {
+      c.world().nameError("placed kind " + kind + " is not of the class its values are for");
+    }
+  };
+  return p;
+}
 
 }  // namespace tovik

@@ -6,7 +6,7 @@
 #include "platform/world.h"
 #include "profile/lineup_place.h"
 #include "profile/player_data.h"
-#include "shell/toast.h"
+#include "shell/effects/toast.h"
 
 namespace tovik {
 

@@ -3,38 +3,30 @@
 #include "game/install.h"
 #include "platform/host.h"
 #include "platform/world.h"
-#include "shell/money.h"
-#include "shell/sound_buttons.h"
-#include "shell/soundcontrol.h"
-#include "shell/toast.h"
-#include "shell/transition.h"
-#include "shell/tutorial.h"
+#include "shell/effects/money.h"
+#include "shell/sound/sound_buttons.h"
+#include "shell/sound/soundcontrol.h"
+#include "shell/effects/toast.h"
+#include "shell/effects/transition.h"
+#include "shell/firstrun/tutorial.h"
 
 namespace tovik {
 
 namespace {
 
-template <class T, class F>
-Factory makeWith(F set) {
-  return [set] {
-    auto c = std::make_unique<T>();
-    set(*c);
-    return std::unique_ptr<Component>(std::move(c));
-  };
-}
-
 void registerKinds(World& w) {
   w.registerKind<SoundControl>("soundcontrol");
   w.registerKind<SoundButton>("soundbutton");
   w.registerKind<SfxButton>("sfxbutton");
-  w.registerKind("sound1", "", makeWith<JingleButton>([](JingleButton& b) {
-                   b.jingle = "Soundopening_1";
-                   b.title = "JINGLE 1";
-                 }));
-  w.registerKind("sound3", "", makeWith<JingleButton>([](JingleButton& b) {
-                   b.jingle = "Soundopening_3";
-                   b.title = "JINGLE 2";
-                 }));
+  // One behaviour, each button naming its jingle; the first is the family's parent.
+  w.registerKind<JingleButton>("sound1", "", [](JingleButton& b) {
+    b.jingle = "Soundopening_1";
+    b.title = "JINGLE 1";
+  });
+  w.registerKind<JingleButton>("sound3", "sound1", [](JingleButton& b) {
+    b.jingle = "Soundopening_3";
+    b.title = "JINGLE 2";
+  });
   w.registerKind<Toast>("toast");
   w.registerKind<Transition2>("transition2");
   w.registerKind<Transition>("transition");
@@ -47,16 +39,18 @@ void registerKinds(World& w) {
     const char* kind;
     int colour;
   } colours[] = {{"tutorialgreen", 1}, {"tutorialblue", 2}, {"tutorialred", 3}};
+  // The green button is the family's parent; the others set only their colour.
   for (const auto& c : colours) {
     int n = c.colour;
-    w.registerKind(c.kind, "", makeWith<TutorialColour>([n](TutorialColour& b) { b.colour = n; }));
+    w.registerKind<TutorialColour>(c.kind, n == 1 ? "" : colours[0].kind, [n](TutorialColour& b) { b.colour = n; });
   }
   w.registerKind<TutorialHelp>("tutorial");
+  // The first page button is the parent of the other seven, which set only their title and page.
   for (const HelpPage& p : kHelpPages) {
-    w.registerKind(p.kind, "", makeWith<TutorialKnop>([p](TutorialKnop& b) {
-                     b.title = p.title;
-                     b.page = p.page;
-                   }));
+    w.registerKind<TutorialKnop>(p.kind, &p == &kHelpPages[0] ? "" : kHelpPages[0].kind, [p](TutorialKnop& b) {
+      b.title = p.title;
+      b.page = p.page;
+    });
   }
   w.registerKind<TutorialReset>("tutorialreset");
   w.registerKind<TutorialHome>("tutorialhome");

@@ -3,7 +3,7 @@
 #include "platform/storage.h"
 #include "platform/world.h"
 #include "profile/player_data.h"
-#include "shell/nav_common.h"
+#include "shell/navigation/nav_common.h"
 #include "squad/playercard.h"
 #include "squad/position.h"
 #include "squad/squad_layout.h"

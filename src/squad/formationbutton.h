@@ -13,11 +13,8 @@ public:
   static constexpr int kLayout = 0;
   static constexpr int kEndRefresh = 1;
 
-  FormationButton(std::string label = "4 - 3 - 3", int formation = 4)
-      : formationname(std::move(label)), formationnumber(formation) {}
-
-  std::string formationname;
-  int formationnumber;
+  std::string formationname = "4 - 3 - 3";
+  int formationnumber = 4;
 
   void onCreate() override;
   void onTimer(int k) override;

@@ -29,9 +29,8 @@ public:
   static constexpr int kBlinkEvery = 30;
   static constexpr double kFitnessPerSub = 20;
 
-  explicit PlayerCard(int slot = 1) : number(slot) {}
 
-  int number;  // the slot the card stands on; changes with each swap
+  int number = 1;  // the slot the card stands on; changes with each swap
   std::string name = "empty";
   std::string type = "E";
   std::int64_t playernumber = 0;

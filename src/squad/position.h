@@ -15,7 +15,6 @@ public:
   static constexpr int kCreateCard = 0;
   static constexpr int kCardDelay = 3;
 
-  explicit Position(int slot = 1) { number = slot; }
 
   std::string name = "empty";
   std::int64_t main = 0;

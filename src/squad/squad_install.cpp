@@ -8,7 +8,7 @@
 #include "platform/host.h"
 #include "platform/world.h"
 #include "profile/player_data.h"
-#include "shell/room_frame.h"
+#include "shell/navigation/room_frame.h"
 #include "squad/closeplayercard.h"
 #include "squad/formationbutton.h"
 #include "squad/playercard.h"
@@ -69,15 +69,17 @@ void installSquad(Host& host) {
   w.registerKind<PlayerCard>("playercard");
   for (int slot = 1; slot <= kSlots; ++slot) {
     const std::string n = std::to_string(slot);
-    w.registerKind("position" + n, "position", [slot] { return std::make_unique<Position>(slot); });
-    w.registerKind("playercard" + n, "playercard", [slot] { return std::make_unique<PlayerCard>(slot); });
+    w.registerKind<Position>("position" + n, "position", [slot](Position& c) { c.number = slot; });
+    w.registerKind<PlayerCard>("playercard" + n, "playercard", [slot](PlayerCard& c) { c.number = slot; });
   }
   w.registerKind<FormationButton>("formationbutton");
   for (const auto& f : kFormationKinds) {
     if (f.number == 4) continue;
     int number = f.number;
-    w.registerKind(f.kind, "formationbutton",
-                   [number] { return std::make_unique<FormationButton>(formationLabel(number), number); });
+    w.registerKind<FormationButton>(f.kind, "formationbutton", [number](FormationButton& b) {
+      b.formationname = formationLabel(number);
+      b.formationnumber = number;
+    });
   }
   w.registerKind<SellPlayer>("sellplayer");
   w.registerKind<ClosePlayerCard>("closeplayercard");

@@ -1,6 +1,8 @@
 // The runtime's contract: what every component of the game relies on.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,44 @@ protected:
   TestWorld tw_;
   std::vector<std::string> log_;
 };
+
+// A misspelt name fails loudly instead of quietly doing nothing.
+TEST_F(WorldTest, UnknownNamesFail) {
+  struct Case {
+    const char* what;
+    std::function<void(World&)> call;
+  };
+  const Case cases[] = {
+      {"create of an unknown kind", [](World& w) { w.create("scorebaord"); }},
+      {"change to an unknown screen", [](World& w) { w.gotoScreen("Room9_nowhere"); }},
+      {"kind under an unknown parent", [](World& w) { w.registerKind<Probe>("orphan", "noparent"); }},
+      {"kind registered twice", [](World& w) { w.registerKind<Probe>("probe"); }},
+      {"placed kind of another class",
+       [](World& w) {
+         w.registerScreen({"D", {place<Probe>("probe", 0, 0, {}), place<Component>("probe", 0, 0, {})}, {}});
+         struct Other : Component {};
+         w.registerScreen({"E", {place<Other>("probe", 0, 0, [](Other&) {})}, {}});
+         w.gotoScreen("E");
+       }},
+  };
+  for (const auto& c : cases) {
+    EXPECT_THROW(c.call(w()), std::logic_error) << c.what;
+  }
+
+  // In a release build the same faults are logged and the call does nothing.
+  w().setNameCheck(NameCheck::Log);
+  const std::string before = w().currentScreen();
+  EXPECT_EQ(w().create("scorebaord"), nullptr);
+  w().gotoScreen("Room9_nowhere");
+  EXPECT_EQ(w().currentScreen(), before);
+}
+
+TEST_F(WorldTest, AWholeGamePlacesOnlyRegisteredKinds) {
+  TestWorld game;
+  EXPECT_NO_THROW(game.world().checkNames());
+  game.world().registerScreen({"typo", {{"scorebaord", 0, 0, {}}}, {}});
+  EXPECT_THROW(game.world().checkNames(), std::logic_error);
+}
 
 TEST_F(WorldTest, TimerFiresExactlyNFramesLaterFromEveryPhase) {
   // Armed from creation, from a step and from another component's timer: always n frames.
@@ -142,16 +182,23 @@ TEST_F(WorldTest, SuspendedComponentsStandStillAndGoOnWhereTheyStood) {
   EXPECT_GT(steps, stepsBefore);
 }
 
-TEST_F(WorldTest, SuspendedComponentsGetNoInputAndAreNotDrawn) {
+TEST_F(WorldTest, SuspendedComponentsGetNoInputButAreStillDrawnFrozen) {
   int taps = 0;
   Probe* keep = probe("other");
   Probe* p = probe("probe", 300, 300);
   p->hitBox = Box{-20, -20, 20, 20};
+  p->sprite = "frozen_picture";
   p->tapFn = [&](Probe&, Point) { ++taps; };
   tw_.run(1);
   w().suspendAllExcept(keep);
   tw_.tap(300, 300);
   EXPECT_EQ(taps, 0);
+  // A popup dims what lies beneath it; it does not hide it.
+  EXPECT_TRUE(tw_.drewSprite("frozen_picture"));
+  p->visible = false;
+  tw_.run(1);
+  EXPECT_FALSE(tw_.drewSprite("frozen_picture"));
+  p->visible = true;
   w().resumeAll();
   tw_.tap(300, 300);
   EXPECT_EQ(taps, 1);
@@ -196,10 +243,8 @@ TEST_F(WorldTest, ScreenChangeTakesEffectWhenTheHandlerEnds) {
 
 TEST_F(WorldTest, NextScreenRestartAndPlacedComponentsThenCreationCode) {
   std::vector<std::string> order;
-  w().registerKind("placed", "", [&order] {
-    auto p = std::make_unique<Probe>();
-    p->create = [&order](Probe& self) { order.push_back("placed@" + std::to_string(int(self.x))); };
-    return p;
+  w().registerKind<Probe>("placed", "", [&order](Probe& p) {
+    p.create = [&order](Probe& self) { order.push_back("placed@" + std::to_string(int(self.x))); };
   });
   w().registerScreen({"B", {{"placed", 10, 0, {}}, {"placed", 20, 0, {}}}, [&](World&) { order.push_back("code"); }});
   w().extendScreen("B", {{"placed", 30, 0, {}}}, [&](World&) { order.push_back("more code"); });

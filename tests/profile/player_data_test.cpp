@@ -9,7 +9,7 @@
 
 #include "platform/numbers.h"
 #include "profile/profile_fixture.h"
-#include "shell/toast.h"
+#include "shell/effects/toast.h"
 
 namespace tovik::test {
 namespace {

@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 
+#include "game/game.h"
 #include "platform/driver.h"
 #include "platform/sdl/sdl_app.h"
 #include "sdl_fixture.h"
@@ -184,6 +185,7 @@ TEST(DesktopGame, RunsAScriptWithScreenshots) {
   ho.fakeClock = 1.0e9;
   DesktopOptions desk;
   desk.script = script.string();
+  desk.install = [](Host& h) { installGame(h, GameOptions{}); };
   ASSERT_EQ(runDesktop(ho, desk), 0);
   ASSERT_TRUE(std::filesystem::exists(png));
   SDL_Surface* raw = IMG_Load(png.string().c_str());

@@ -21,8 +21,8 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/synth/synth.h"
 #include "sdl_fixture.h"
-#include "shell/sound.h"
-#include "shell/soundcontrol.h"
+#include "shell/sound/sound.h"
+#include "shell/sound/soundcontrol.h"
 
 namespace tovik::sdl {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "platform/log.h"
 #include "platform/numbers.h"
-#include "shell/money.h"
-#include "shell/transition.h"
+#include "shell/effects/money.h"
+#include "shell/effects/transition.h"
 #include "shell_fixture.h"
 
 namespace tovik::test {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/header.h"
+#include "shell/header/header.h"
 #include "shell/nav_fixture.h"
 
 namespace tovik::test {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "platform/numbers.h"
-#include "shell/buttonparent.h"
-#include "shell/menu.h"
+#include "shell/navigation/buttonparent.h"
+#include "shell/navigation/menu.h"
 #include "shell/nav_fixture.h"
-#include "shell/toast.h"
+#include "shell/effects/toast.h"
 
 namespace tovik::test {
 namespace {

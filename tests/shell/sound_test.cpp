@@ -4,9 +4,9 @@
 #include <set>
 
 #include "platform/log.h"
-#include "shell/sound.h"
-#include "shell/soundcontrol.h"
-#include "shell/toast.h"
+#include "shell/sound/sound.h"
+#include "shell/sound/soundcontrol.h"
+#include "shell/effects/toast.h"
 #include "shell_fixture.h"
 
 namespace tovik::test {

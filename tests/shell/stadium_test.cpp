@@ -5,8 +5,8 @@
 
 #include "platform/numbers.h"
 #include "shell/nav_fixture.h"
-#include "shell/stadium.h"
-#include "shell/toast.h"
+#include "shell/stadium/stadium.h"
+#include "shell/effects/toast.h"
 
 namespace tovik::test {
 namespace {

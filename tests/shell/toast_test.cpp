@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/numbers.h"
-#include "shell/sound.h"
-#include "shell/soundcontrol.h"
-#include "shell/toast.h"
+#include "shell/sound/sound.h"
+#include "shell/sound/soundcontrol.h"
+#include "shell/effects/toast.h"
 #include "shell_fixture.h"
 
 namespace tovik::test {

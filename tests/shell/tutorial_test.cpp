@@ -6,8 +6,8 @@
 
 #include "platform/analytics.h"
 #include "profile/player_data.h"
-#include "shell/transition.h"
-#include "shell/tutorial.h"
+#include "shell/effects/transition.h"
+#include "shell/firstrun/tutorial.h"
 #include "support/test_world.h"
 
 namespace tovik::test {

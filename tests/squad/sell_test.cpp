@@ -1,7 +1,7 @@
 // The player popup and selling.
 #include <gtest/gtest.h>
 
-#include "shell/toast.h"
+#include "shell/effects/toast.h"
 #include "squad/squad_layout.h"
 #include "squad_fixture.h"
 

@@ -33,6 +33,8 @@ void TestWorld::boot() {
   ho.fakeClock = opt_.clockStart != 0 ? opt_.clockStart : due::fromParts(2027, 1, 1, 12, 0, 0);
   ho.dev = opt_.dev;
   host_ = std::make_unique<Host>(ho);
+  // A misspelt kind or screen fails the test, whatever the build type.
+  host_->world().setNameCheck(NameCheck::Throw);
   if (opt_.installGame) installGame(*host_, GameOptions{opt_.dev});
   if (opt_.beforeStart) opt_.beforeStart(*host_);
   if (opt_.start) host_->world().start();

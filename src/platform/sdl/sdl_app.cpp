@@ -4,7 +4,6 @@
 #include <fstream>
 #include <iostream>
 
-#include "game/game.h"
 #include "platform/driver.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/sdl_backend.h"
@@ -46,7 +45,7 @@ int runDesktop(HostOptions hostOpt, const DesktopOptions& opt) {
   b.fill(hostOpt);
   Host host(hostOpt);
   b.attach(host);
-  installGame(host, GameOptions{hostOpt.dev});
+  if (opt.install) opt.install(host);
   host.world().start();
 
   if (opt.script) return runScriptInWindow(b, host, *opt.script);

@@ -1,5 +1,6 @@
 #pragma once
 // The desktop game: a real window over SDL2, the fixed 60-frames-a-second loop, input, sound.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,9 +13,11 @@ struct DesktopOptions {
   int windowH = 750;
   bool fullscreen = false;
   std::optional<std::string> script;  // run a driver script in the window (screenshots work)
+  // Puts the game into the host once its services are attached (the app wires the game in).
+  std::function<void(Host&)> install;
 };
 
-// Opens the window, installs the game and runs until the window is closed (or the script ends).
+// Opens the window, lets `install` put the game in and runs until the window is closed (or the script ends).
 int runDesktop(HostOptions host, const DesktopOptions& opt);
 
 }  // namespace tovik::sdl

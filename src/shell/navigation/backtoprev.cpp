@@ -1,0 +1,27 @@
+#include "shell/navigation/backtoprev.h"
+
+#include <string>
+
+#include "platform/world.h"
+#include "shell/navigation/nav_common.h"
+
+namespace tovik {
+
+void BackToPrev::onCreate() {
+  sprite = "spr_nav_back";
+  depth = -1000;
+  const double h = navlayout::kButtonSize / 2;
+  hitBox = Box{-h, -h, h, h};
+}
+
+void BackToPrev::onDraw(Canvas& c) {
+  drawPicture(c, world(), sprite, x, y, navlayout::kButtonSize, navlayout::kButtonSize, tint, alpha);
+}
+
+void BackToPrev::onTap(Point) {
+  std::string target = g().text("lastroom");
+  if (target.empty() || target == "0" || !world().screenExists(target)) target = "Room2_mainmenu";
+  world().gotoScreen(target);
+}
+
+}  // namespace tovik

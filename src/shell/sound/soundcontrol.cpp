@@ -1,0 +1,77 @@
+#include "shell/sound/soundcontrol.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/audio.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/storage.h"
+#include "platform/world.h"
+
+namespace tovik {
+
+SoundControl* soundControl(World& w) { return dynamic_cast<SoundControl*>(w.first("soundcontrol")); }
+
+void SoundControl::onCreate() {
+  longLived = true;
+  suspendable = false;  // the music goes on under every overlay
+  music = true;
+  sfx = true;
+  if (Storage* st = svc().storage) {
+    sound = static_cast<int>(st->readNumber(kSection, "sound", 0));
+    fx = static_cast<int>(st->readNumber(kSection, "sfx", 0));
+  }
+  music = sound == 0;
+  sfx = fx == 0;
+  if (sfx && svc().audio && svc().random) {
+    svc().random->reseed();
+    // Jingle 1 belongs to its own button and is never the start-up jingle.
+    int pick = svc().random->choose({0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+    svc().audio->play(pick == 0 ? std::string("Soundopening") : "Soundopening_" + std::to_string(pick), false);
+  }
+  arm(kPlayMenuMusic, kMenuMusicDelay);
+  world().log().line("Sound manager aangemaakt: sound " + std::to_string(sound) + ", sfx " + std::to_string(fx));
+}
+
+void SoundControl::onTimer(int k) {
+  Audio* audio = svc().audio;
+  switch (k) {
+    case kPlayMenuMusic:
+      if (!audio) return;
+      audio->stopAll();
+      if (music) {
+        if (svc().random) svc().random->reseed();
+        int track = svc().random ? static_cast<int>(svc().random->irandomRange(1, 4)) : 1;
+        audio->play("Soundtrack" + std::to_string(track), true, 1.0);
+      }
+      break;
+    case kPlayMatchMusic:
+      if (!audio) return;
+      audio->stopAll();
+      if (music) audio->play(g().num("final") == 1 ? "SoundtrackFinal" : "SoundtrackMatch", true, 0.7);
+      break;
+    case kStopCrowdSound:
+      if (audio) audio->stop("Soundcrowdmur");
+      break;
+    case kPlayCrowdSound:
+      if (audio && sfx && !audio->isPlaying("Soundcrowdmur")) audio->play("Soundcrowdmur", true, 1.0);
+      break;
+    case kSaveSoundSettings:
+      if (Storage* st = svc().storage) {
+        st->writeNumber(kSection, "sound", sound);
+        st->writeNumber(kSection, "sfx", fx);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void SoundControl::dumpFields(nlohmann::json& out) const {
+  out["music"] = music;
+  out["sfx"] = sfx;
+  out["sound"] = sound;
+  out["fx"] = fx;
+}
+
+}  // namespace tovik

@@ -1,0 +1,12 @@
+#include "platform/world.h"
+#include "shell/startup/startup.h"
+
+namespace tovik {
+
+void Autoadvance::onCreate() { arm(0, kFrames); }
+
+void Autoadvance::onTimer(int k) {
+  if (k == 0) world().gotoNextScreen();
+}
+
+}  // namespace tovik

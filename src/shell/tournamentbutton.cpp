@@ -1,8 +1,0 @@
-#include "shell/buttonparent.h"
-
-namespace tovik {
-
-// The board-bonus flag belongs to the cup rooms; the way to the cups leaves it alone.
-void TournamentButton::onTap(Point) { tapSteps(false); }
-
-}  // namespace tovik
