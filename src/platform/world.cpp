@@ -111,6 +111,20 @@ void World::extendScreen(const std::string& name, std::vector<Placed> placed, st
 
 bool World::screenExists(const std::string& name) const { return screens_.count(name) != 0; }
 
+std::vector<std::string> World::screenNames() const {
+  std::vector<std::string> out;
+  for (const auto& [name, def] : screens_) out.push_back(name);
+  return out;
+}
+
+std::vector<std::string> World::placedKinds(const std::string& screen) const {
+  std::vector<std::string> out;
+  auto it = screens_.find(screen);
+  if (it != screens_.end())
+    for (const auto& p : it->second.placed) out.push_back(p.kind);
+  return out;
+}
+
 void World::setScreenOrder(std::vector<std::string> order) { order_ = std::move(order); }
 
 void World::start() {

@@ -98,6 +98,10 @@ public:
   // screen's own) to a screen; registers the screen if it does not exist yet.
   void extendScreen(const std::string& name, std::vector<Placed> placed, std::function<void(World&)> onCreate = {});
   bool screenExists(const std::string& name) const;
+  // Every registered screen, by name.
+  std::vector<std::string> screenNames() const;
+  // The placed kinds of a screen in creation order (empty for an unknown screen).
+  std::vector<std::string> placedKinds(const std::string& screen) const;
   void setScreenOrder(std::vector<std::string> order);
   // Runs at the start and at every restart of the whole game, before the first screen: creates the
   // long-lived components.
