@@ -1,93 +1,17 @@
-#!/usr/bin/env python3
-"""Builds the booster icons of the manager header, the stadium at its four levels and the purple
-button, and adds them to data/art/manifest.json (run: python3 make_art3.py, after make_art2.py).
-
-It uses the shapes and palette of make_art.py. The entries of this script are replaced by name
-and appended after the others, which keep their order.
-"""
-import json
+"""The club's stadium at its four levels, and the button that upgrades it."""
 import math
-import os
 import random
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import make_art as A  # noqa: E402
-from make_art import (  # noqa: E402
-    INK, INK_SOFT, GRASS_DARK, GRASS, GRASS_LIGHT, GRASS_LIME, YELLOW_DARK, YELLOW, YELLOW_LIGHT,
-    CREAM_SHADE, RED_DARK, RED, RED_LIGHT, BLUE_DARK, BLUE, BLUE_LIGHT, GREY_1, GREY_2,
-    GREY_3, GREY_4, WHITE, SKIN, Svg, f, rect, circle, ellipse, path, poly, star_points)
+from .kit import (
+    BLUE, BLUE_DARK, BLUE_LIGHT, CREAM_SHADE, GRASS, GRASS_DARK, GRASS_LIGHT, GRASS_LIME, GREY_1,
+    GREY_2, GREY_3, GREY_4, INK, INK_SOFT, P, RED, RED_DARK, RED_LIGHT, SKIN, Svg, WHITE, YELLOW,
+    YELLOW_DARK, YELLOW_LIGHT, circle, ellipse, f, path, poly, rect, star_points)
+from .shared import make_button
 
-OUT = A.OUT
 
 # Wood of the first stand: light, base, dark.
 WOOD = ("#E3A867", "#B9773D", "#87522A")
-# Baked cheese on the lasagna.
-TOAST = "#D9822B"
-BASIL = "#3E9E3A"
 
-
-def P(*vals):
-    """Numbers of a path, in short form."""
-    return " ".join(f(v) for v in vals)
-
-
-# ---------------------------------------------------------------- booster icons
-
-def make_icon_lasagna():
-    """A tray of lasagna: pasta and sauce in layers under baked cheese, in a metal baking tray."""
-    s = Svg(44, 44)
-    tray = "M %s L %s L %s Q %s %s L %s Q %s %s Z" % (
-        P(4, 25), P(40, 25), P(38.5, 36), P(38, 39), P(35, 39), P(9, 39), P(6, 39), P(5.5, 36))
-    s.add('<path d="%s" transform="translate(0 3)" %s/>' % (tray, A.attrs(fill=INK, opacity=0.35)))
-    # the lasagna: pasta (yellow) and sauce (red) in layers, its top wavy like the sheets' edges
-    wave = "M %s Q %s %s Q %s %s Q %s %s" % (
-        P(7, 10), P(11.5, 4.5), P(17, 8), P(22, 4), P(27, 7.5), P(32.5, 4.5), P(37, 9))
-    block = wave + " L %s L %s Z" % (P(37, 26), P(7, 26))
-    s.add(path(block, fill=s.linear([(0, YELLOW_LIGHT), (1, YELLOW)])))
-    for y in (13, 19):
-        s.add(path("M %s Q %s %s Q %s %s L %s Q %s %s Q %s %s Z" % (
-            P(7.5, y), P(14.5, y - 2), P(22, y), P(29.5, y + 2), P(36.5, y), P(36.5, y + 3.6),
-            P(29.5, y + 5.4), P(22, y + 3.6), P(14.5, y + 1.6), P(7.5, y + 3.6)), fill=RED))
-    # baked cheese running over the top, browned here and there, and a basil leaf
-    s.add(path(wave + " L %s Q %s %s Q %s %s Q %s %s Z" % (
-        P(37, 11.5), P(31, 14.5), P(26, 11.5), P(19, 14.5), P(14, 11.5), P(10, 14), P(7, 11.5)), fill=YELLOW_LIGHT))
-    for x, y, r in ((13, 9.5, 1.7), (24.5, 9, 1.5), (32, 10, 1.4)):
-        s.add(circle(x, y, r, fill=TOAST))
-    s.add(path(block, stroke=INK, sw=3.5))
-    s.add(ellipse(19, 7.5, 4, 2.2, fill=BASIL, stroke=INK, sw=1.5, extra='transform="rotate(-20 19 7.5)"'))
-    # the tray in front of its lower part
-    s.add(path(tray, fill=s.linear([(0, GREY_1), (0.5, GREY_2), (1, GREY_3)]), stroke=INK, sw=4))
-    s.add(rect(2, 22, 40, 5.5, 2.75, fill=s.linear([(0, WHITE), (1, GREY_2)]), stroke=INK, sw=3.5))
-    s.add(rect(9, 30, 26, 3, 1.5, fill=WHITE, opacity=0.6))
-    return s.text()
-
-
-def make_icon_drink():
-    """A sports-drink bottle: a squeeze body with a lightning-bolt label under a nozzle cap."""
-    s = Svg(44, 44)
-    light, base, dark = A.FAMILIES["green"]
-    body = "M %s L %s Q %s %s L %s Q %s %s L %s Q %s %s L %s Q %s %s Z" % (
-        P(17.5, 12), P(26.5, 12), P(32, 13), P(32, 19), P(32, 37), P(32, 40), P(29, 40), P(15, 40),
-        P(12, 40), P(12, 37), P(12, 19), P(12, 13), P(17.5, 12))
-    s.add('<path d="%s" transform="translate(0 3)" %s/>' % (body, A.attrs(fill=INK, opacity=0.35)))
-    # the push-pull nozzle and the cap
-    s.add(rect(19.5, 2, 5, 7, 2, fill=s.linear([(0, WHITE), (1, GREY_2)]), stroke=INK, sw=3))
-    s.add(rect(16, 7.5, 12, 6.5, 2.5, fill=s.linear([(0, WHITE), (0.5, GREY_1), (1, GREY_2)]), stroke=INK, sw=3.5))
-    s.add(path(body, fill=s.linear([(0, light), (0.45, base), (1, dark)]), stroke=INK, sw=4))
-    # the label with a big yellow lightning bolt
-    s.add(rect(12.5, 21, 19, 14, 1, fill=WHITE))
-    s.add(path("M %s L %s" % (P(12.5, 21), P(31.5, 21)), stroke=INK, sw=2))
-    s.add(path("M %s L %s" % (P(12.5, 35), P(31.5, 35)), stroke=INK, sw=2))
-    s.add(poly([(26, 21.6), (17, 29.4), (21.8, 29.4), (18.6, 34.9), (27.6, 26.4), (22.8, 26.4), (25, 21.6)],
-               fill=YELLOW, stroke=INK, sw=1.4))
-    # gloss down the body's left side
-    s.add(rect(15, 14.5, 3.2, 5, 1.6, fill=WHITE, opacity=0.75))
-    s.add(rect(15, 36.5, 3.2, 1.8, 0.9, fill=WHITE, opacity=0.4))
-    return s.text()
-
-
-# ---------------------------------------------------------------- the stadium
 
 SW, SH = 360, 170
 CX = SW / 2
@@ -270,7 +194,6 @@ def rim_shine(s, rim, inset=7):
                stroke=WHITE, sw=3, opacity=0.5))
 
 
-
 def make_stadium_2():
     """Level 2: an oval bowl of concrete with two floodlight masts."""
     s = Svg(SW, SH)
@@ -342,23 +265,8 @@ def make_stadium_3():
 STADIUM_LEVELS = (make_stadium_0, make_stadium_1, make_stadium_2, make_stadium_3)
 
 
-# ---------------------------------------------------------------- manifest
-
-from make_art2 import ArtBatch  # noqa: E402
-
-
-def main():
-    batch = ArtBatch()
+def add_sprites(batch):
     add = batch.add
-
-    add("spr_icon_lasagna", [("icon_lasagna.svg", make_icon_lasagna())], 44, 44)
-    add("spr_icon_drink", [("icon_drink.svg", make_icon_drink())], 44, 44)
     add("spr_stadium", [("stadium_%d.svg" % k, make()) for k, make in enumerate(STADIUM_LEVELS)], SW, SH)
     # The same body as the small blue button, so the two can stand in for each other.
-    add("spr_button_purple", [("button_purple.svg", A.make_button(260, 100, "purple", 24, 5))], 260, 100)
-
-    batch.write()
-
-
-if __name__ == "__main__":
-    main()
+    add("spr_button_purple", [("button_purple.svg", make_button(260, 100, "purple", 24, 5))], 260, 100)

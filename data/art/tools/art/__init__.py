@@ -1,0 +1,1 @@
+"""The art of each area of the game; tools/build_art.py puts it together."""
