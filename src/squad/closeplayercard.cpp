@@ -1,6 +1,8 @@
 #include "squad/closeplayercard.h"
 
+#include "game/global_keys.h"
 #include "platform/world.h"
+#include "squad/kinds.h"
 #include "squad/playercard.h"
 #include "squad/popup_button.h"
 #include "squad/squad_layout.h"
@@ -22,14 +24,14 @@ void ClosePlayerCard::closePlayerPopup() {
   World& w = world();
   if (PlayerCard* card = openCard(w)) card->popup = false;
   w.resumeAll();
-  g().set("refreshlineup", 1);
-  w.removeAll("sellplayer");
+  g().set(global::refreshlineup, 1);
+  w.removeAll(kind::sellplayer);
   arm(kFinish, 1);
 }
 
 void ClosePlayerCard::onTimer(int k) {
   if (k != kFinish) return;
-  g().set("refreshlineup", 0);
+  g().set(global::refreshlineup, 0);
   destroy();
 }
 

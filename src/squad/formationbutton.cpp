@@ -1,9 +1,11 @@
 #include "squad/formationbutton.h"
 
+#include "game/global_keys.h"
 #include "platform/storage.h"
 #include "platform/world.h"
 #include "profile/player_data.h"
 #include "shell/navigation/nav_common.h"
+#include "squad/kinds.h"
 #include "squad/playercard.h"
 #include "squad/position.h"
 #include "squad/squad_layout.h"
@@ -20,7 +22,7 @@ void FormationButton::onCreate() {
   hitBox = Box{-kFormationButtonW / 2, -kFormationButtonH / 2, kFormationButtonW / 2, kFormationButtonH / 2};
   // The places take the saved formation before their cards appear.
   if (PlayerData* pd = profile(world()); pd && pd->formation == formationnumber) arm(kLayout, 1);
-  g().set("refreshlineup", 1);
+  g().set(global::refreshlineup, 1);
   arm(kEndRefresh, 2);
 }
 
@@ -39,7 +41,7 @@ void FormationButton::layout() {
 void FormationButton::onTimer(int k) {
   switch (k) {
     case kLayout: layout(); break;
-    case kEndRefresh: g().set("refreshlineup", 0); break;
+    case kEndRefresh: g().set(global::refreshlineup, 0); break;
     default: break;
   }
 }
@@ -47,7 +49,7 @@ void FormationButton::onTimer(int k) {
 void FormationButton::onTap(Point) {
   World& w = world();
   if (popupOpen(w)) return;
-  g().set("refreshlineup", 1);
+  g().set(global::refreshlineup, 1);
   if (Storage* st = svc().storage) st->writeNumber(PlayerData::kSection, "tutorial3", 1);
   PlayerData* pd = profile(w);
   if (pd) {
@@ -57,8 +59,8 @@ void FormationButton::onTap(Point) {
   }
   arm(kLayout, 1);
   if (pd) pd->arm(PlayerData::kSaveLineup, 2);
-  w.armAll("playercard", PlayerCard::kRateCard, 3);
-  w.armAll("playercard16", PlayerCard::kPublishTeamStrength, 4);
+  w.armAll(kind::playercard, PlayerCard::kRateCard, 3);
+  w.armAll(kind::playercard16, PlayerCard::kPublishTeamStrength, 4);
   arm(kEndRefresh, 4);
 }
 

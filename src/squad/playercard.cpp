@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "game/global_keys.h"
+#include "game/screens.h"
 #include "platform/canvas.h"
 #include "platform/numbers.h"
 #include "platform/value.h"
@@ -11,6 +13,7 @@
 #include "profile/player_data.h"
 #include "shell/navigation/nav_common.h"
 #include "shell/effects/toast.h"
+#include "squad/kinds.h"
 #include "squad/match_halves.h"
 #include "squad/position.h"
 #include "squad/sellplayer.h"
@@ -22,8 +25,6 @@ using namespace squadlayout;
 
 namespace {
 
-constexpr const char* kSquadScreen = "Room4_team";
-constexpr const char* kMatchScreen = "Room4_team_matchprep";
 constexpr std::size_t kNameChars = 12;
 constexpr int kSaveAfterDrop = 3;
 constexpr int kSaleGuardEmpty = 5;  // fewer empty slots than this: 12 players or more, one may go
@@ -87,8 +88,8 @@ void rebuildTeamStrength(World& w) {
     pd->teamtotal = 0;
     pd->teamtotal2 = 0;
   }
-  w.armAll("playercard", PlayerCard::kRateCard, 1);
-  w.armAll("playercard16", PlayerCard::kPublishTeamStrength, 2);
+  w.armAll(kind::playercard, PlayerCard::kRateCard, 1);
+  w.armAll(kind::playercard16, PlayerCard::kPublishTeamStrength, 2);
 }
 
 PlayerCard* openCard(World& w) {
@@ -154,12 +155,12 @@ void PlayerCard::onCreate() {
   hitBox = Box{-kCardHalfW, -kCardHalfH, kCardHalfW, kCardHalfH};
 
   // A player who just arrived in this slot bursts onto his card.
-  std::string arrived = g().text("newplayerslot");
+  std::string arrived = g().text(global::newplayerslot);
   double arrivedSlot = arrived.size() > 1 ? textToNumber(arrived.substr(1)) : 0;
   if (approxEq(arrivedSlot, number)) {
     if (Canvas* c = svc().canvas) c->loadGroup("explosion");
-    world().create("explosion", x, y);
-    g().set("newplayerslot", 0);
+    world().create(kind::explosion, x, y);
+    g().set(global::newplayerslot, 0);
     highlight = true;
     arm(kBlinkNewPlayer, kBlinkFirst);
   }
@@ -173,9 +174,9 @@ void PlayerCard::onCreate() {
   }
   backto_x = x;
   backto_y = y;
-  if (kind() == "playercard16") arm(kRebuildTeamStrength, kFirstRebuild);
+  if (kind() == kind::playercard16) arm(kRebuildTeamStrength, kFirstRebuild);
 
-  redcarded = g().integer("redcardpos1") == number;
+  redcarded = g().integer(global::redcardpos1) == number;
   main = countedRating(originalmain, type, number, backto_y, redcarded);
   PlayerData* pd = profile(world());
   stamina = pd ? pd->fitness : 0;
@@ -183,11 +184,11 @@ void PlayerCard::onCreate() {
 
 void PlayerCard::onStep() {
   World& w = world();
-  if (g().integer("redcardpos1") == number) {
+  if (g().integer(global::redcardpos1) == number) {
     // Counted as 0 from the next rebuild on; only one card takes the mark.
     redcarded = true;
     main = 0;
-    g().set("redcardpos1", 0);
+    g().set(global::redcardpos1, 0);
   }
   if (pushnumber) {
     pushnumber = false;
@@ -201,7 +202,7 @@ void PlayerCard::onStep() {
     x = p.x;
     y = p.y;
   }
-  if (flag(w, "refreshlineup")) {
+  if (flag(w, global::refreshlineup)) {
     if (Position* place = placeOfSlot(w, number)) {
       x = backto_x = place->x;
       y = backto_y = place->y;
@@ -239,7 +240,7 @@ void PlayerCard::updateStamina() {
     return;
   }
   PlayerData* pd = profile(world());
-  for (Component* c : world().all("runsim")) {
+  for (Component* c : world().all(kind::runsim)) {
     auto* engine = dynamic_cast<MatchHalves*>(c);
     if (!engine || !pd) continue;
     stamina = engine->halves == 2 ? pd->fitness : pd->fitness - 10;
@@ -258,7 +259,7 @@ void PlayerCard::blinkNewPlayer() {
 
 void PlayerCard::onHold(Point) {
   // A card the dragged one passes over is not being pressed.
-  if (down || following || flag(world(), "following")) return;
+  if (down || following || flag(world(), global::following)) return;
   arm(kStartDrag, World::kTapFrames);
   down = true;
 }
@@ -266,8 +267,8 @@ void PlayerCard::onHold(Point) {
 void PlayerCard::startDrag() {
   down = false;
   World& w = world();
-  if (!w.pointerDown() || popup || popupOpen(w) || flag(w, "following")) return;
-  g().set("following", 1);
+  if (!w.pointerDown() || popup || popupOpen(w) || flag(w, global::following)) return;
+  g().set(global::following, 1);
   following = true;
   depth = -1000;
 }
@@ -284,7 +285,7 @@ void PlayerCard::onReleaseAnywhere(Point p) {
 
 void PlayerCard::dropCard(Point at) {
   World& w = world();
-  g().set("following", 0);
+  g().set(global::following, 0);
   following = false;
   depth = -900;
 
@@ -309,7 +310,7 @@ void PlayerCard::dropCard(Point at) {
     x = backto_x;
     y = backto_y;
   }
-  w.armAll("playercard", kUpdateStamina, 1);
+  w.armAll(kind::playercard, kUpdateStamina, 1);
   if (PlayerData* pd = profile(w)) pd->arm(PlayerData::kSaveLineup, kSaveAfterDrop);
 }
 
@@ -351,7 +352,7 @@ void PlayerCard::applySubstitution(const PlayerCard& other) {
   }
   if (change == 0) return;
   if (PlayerData* pd = profile(world())) pd->fitness += change;
-  if (substitution) g().set("subbed", 1);
+  if (substitution) g().set(global::subbed, 1);
 }
 
 // ---------------------------------------------------------------- popup and selling
@@ -362,16 +363,16 @@ void PlayerCard::openPlayerPopup() {
   World& w = world();
   if (popupOpen(w)) return;
   highlight = false;
-  if (w.currentScreen() != kSquadScreen || !holdsPlayer() || popup) return;
+  if (w.currentScreen() != screen::Room4_team || !holdsPlayer() || popup) return;
   PlayerData* pd = profile(w);
   if (pd && pd->emptyspots < kSaleGuardEmpty) {
     popup = true;
     w.suspendAllExcept(this);
-    w.resumeKinds({"soundcontrol"});
-    w.create("closeplayercard", kCloseX, kPopupButtonY);
-    if (auto* sell = w.create<SellPlayer>("sellplayer", kSellX, kPopupButtonY)) sell->value = value;
+    w.resumeKinds({kind::soundcontrol});
+    w.create(kind::closeplayercard, kCloseX, kPopupButtonY);
+    if (auto* sell = w.create<SellPlayer>(kind::sellplayer, kSellX, kPopupButtonY)) sell->value = value;
   } else {
-    w.removeAll("toast");
+    w.removeAll(kind::toast);
     raiseToast(w, "Can't sell!", "You need at least 11 players!");
   }
 }
@@ -418,13 +419,13 @@ void PlayerCard::drawCard(Canvas& c) {
   drawShadowText(c, cardText(utf8Left(name, kNameChars), Font::Small14, x, y + 44, HAlign::Center, VAlign::Middle,
                              colors::white));
 
-  if (w.currentScreen() == kMatchScreen) drawStaminaBar(c, x + 44, y - 30, x + 50, y + 33, stamina);
+  if (w.currentScreen() == screen::Room4_team_matchprep) drawStaminaBar(c, x + 44, y - 30, x + 50, y + 33, stamina);
 }
 
 void PlayerCard::drawMarks(Canvas& c) {
   World& w = world();
   if (redcarded) drawPicture(c, w, "spr_card_red", x - 40, y - 40, 33, 42);
-  const std::string y1 = g().text("yellowcard1"), y2 = g().text("yellowcard2");
+  const std::string y1 = g().text(global::yellowcard1), y2 = g().text(global::yellowcard2);
   if (name == y1 || name == y2) drawPicture(c, w, "spr_card_yellow", x + 40, y - 40, 33, 42);
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/world.h"
 #include "profile/player_data.h"
+#include "squad/kinds.h"
 #include "squad/squad_layout.h"
 
 namespace tovik {
@@ -26,7 +27,7 @@ void Position::onCreate() {
 }
 
 void Position::onTimer(int k) {
-  if (k == kCreateCard) world().create("playercard" + std::to_string(number), x, y);
+  if (k == kCreateCard) world().create(kind::numbered(kind::playercard, number), x, y);
 }
 
 void Position::onDraw(Canvas& c) {

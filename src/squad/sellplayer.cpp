@@ -5,6 +5,7 @@
 #include "profile/player_data.h"
 #include "shell/header/header.h"
 #include "shell/effects/toast.h"
+#include "squad/kinds.h"
 #include "squad/playercard.h"
 #include "squad/popup_button.h"
 #include "squad/squad_layout.h"
@@ -36,11 +37,11 @@ void SellPlayer::sellPlayer() {
   rebuildTeamStrength(w);
   if (pd) pd->arm(PlayerData::kSaveLineup, kSaveDelay);
   raiseToast(w, "DONE DEAL", "AND HERE WE GO", "transfer");
-  w.create("money");
+  w.create(kind::money);
   if (Storage* st = svc().storage) st->writeNumber(PlayerData::kSection, "tutorial2", 1);
-  w.removeAll("managerbutton");
+  w.removeAll(kind::managerbutton);
   createHeader(w);
-  w.removeAll("closeplayercard");
+  w.removeAll(kind::closeplayercard);
   destroy();
 }
 

@@ -4,13 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "game/global_keys.h"
 #include "game/install.h"
+#include "game/screens.h"
 #include "platform/host.h"
 #include "platform/world.h"
 #include "profile/player_data.h"
 #include "shell/navigation/room_frame.h"
 #include "squad/closeplayercard.h"
 #include "squad/formationbutton.h"
+#include "squad/kinds.h"
 #include "squad/playercard.h"
 #include "squad/position.h"
 #include "squad/sellplayer.h"
@@ -28,14 +31,18 @@ struct FormationKind {
   int number;
 };
 constexpr FormationKind kFormationKinds[] = {
-    {"formationbutton352", 1}, {"formationbutton541", 2}, {"formationbutton442", 3}, {"formationbutton", 4}};
+    {kind::formationbutton352, 1},
+    {kind::formationbutton541, 2},
+    {kind::formationbutton442, 3},
+    {kind::formationbutton, 4},
+};
 
 std::vector<Placed> squadPlacement() {
   std::vector<Placed> placed;
-  placed.push_back({"squadpitch", 0, 0, {}});
+  placed.push_back({kind::squadpitch, 0, 0, {}});
   for (int slot = 1; slot <= kSlots; ++slot) {
     // Each place starts at its spot in the saved formation; the formation's layout confirms it.
-    placed.push_back({"position" + std::to_string(slot), 0, 0, [slot](Component& c) {
+    placed.push_back({kind::numbered(kind::position, slot), 0, 0, [slot](Component& c) {
                         PlayerData* pd = profile(c.world());
                         Point spot = slotSpot(pd ? pd->formation : 1, slot);
                         c.x = spot.x;
@@ -52,8 +59,8 @@ std::vector<Placed> squadPlacement() {
 // What every screen with places does when it opens: no drag or snap left over from the last one,
 // and the strength sums start again for the cards to rebuild.
 void openSquadScreen(World& w) {
-  w.globals().set("following", 0);
-  w.globals().set("refreshlineup", 0);
+  w.globals().set(global::following, 0);
+  w.globals().set(global::refreshlineup, 0);
   if (PlayerData* pd = profile(w)) {
     pd->teamtotal = 0;
     pd->teamtotal2 = 0;
@@ -64,32 +71,33 @@ void openSquadScreen(World& w) {
 
 void installSquad(Host& host) {
   World& w = host.world();
-  w.registerKind<SquadPitch>("squadpitch");
-  w.registerKind<Position>("position");
-  w.registerKind<PlayerCard>("playercard");
+  w.registerKind<SquadPitch>(kind::squadpitch);
+  w.registerKind<Position>(kind::position);
+  w.registerKind<PlayerCard>(kind::playercard);
   for (int slot = 1; slot <= kSlots; ++slot) {
-    const std::string n = std::to_string(slot);
-    w.registerKind<Position>("position" + n, "position", [slot](Position& c) { c.number = slot; });
-    w.registerKind<PlayerCard>("playercard" + n, "playercard", [slot](PlayerCard& c) { c.number = slot; });
+    w.registerKind<Position>(kind::numbered(kind::position, slot), kind::position,
+                             [slot](Position& c) { c.number = slot; });
+    w.registerKind<PlayerCard>(kind::numbered(kind::playercard, slot), kind::playercard,
+                               [slot](PlayerCard& c) { c.number = slot; });
   }
-  w.registerKind<FormationButton>("formationbutton");
+  w.registerKind<FormationButton>(kind::formationbutton);
   for (const auto& f : kFormationKinds) {
     if (f.number == 4) continue;
     int number = f.number;
-    w.registerKind<FormationButton>(f.kind, "formationbutton", [number](FormationButton& b) {
+    w.registerKind<FormationButton>(f.kind, kind::formationbutton, [number](FormationButton& b) {
       b.formationname = formationLabel(number);
       b.formationnumber = number;
     });
   }
-  w.registerKind<SellPlayer>("sellplayer");
-  w.registerKind<ClosePlayerCard>("closeplayercard");
+  w.registerKind<SellPlayer>(kind::sellplayer);
+  w.registerKind<ClosePlayerCard>(kind::closeplayercard);
 
-  w.extendScreen("Room4_team", squadPlacement(), [](World& world) {
+  w.extendScreen(screen::Room4_team, squadPlacement(), [](World& world) {
     openSquadScreen(world);
     // The title moves over the bench, clear of the pitch's top row.
     for (RoomTitle* t : world.all<RoomTitle>()) t->x = kTitleX;
   });
-  w.extendScreen("Room4_team_matchprep", squadPlacement(), openSquadScreen);
+  w.extendScreen(screen::Room4_team_matchprep, squadPlacement(), openSquadScreen);
 }
 
 }  // namespace tovik

@@ -1,0 +1,30 @@
+#pragma once
+// The names of the squad's kinds. The squad names a kind through these, never a bare text, so a
+// misspelt kind fails to build.
+#include <string>
+
+namespace tovik::kind {
+
+inline constexpr char squadpitch[] = "squadpitch";
+inline constexpr char position[] = "position";      // position1 .. position16: see numbered()
+inline constexpr char playercard[] = "playercard";  // playercard1 .. playercard16: see numbered()
+inline constexpr char playercard16[] = "playercard16";  // the last card: it publishes the strength
+inline constexpr char formationbutton[] = "formationbutton";
+inline constexpr char formationbutton352[] = "formationbutton352";
+inline constexpr char formationbutton541[] = "formationbutton541";
+inline constexpr char formationbutton442[] = "formationbutton442";
+inline constexpr char sellplayer[] = "sellplayer";
+inline constexpr char closeplayercard[] = "closeplayercard";
+
+// The kind of one slot's place or card: numbered(position, 3) is "position3".
+inline std::string numbered(const char* base, int slot) { return base + std::to_string(slot); }
+
+// Kinds of other areas that the squad creates, removes or looks for.
+inline constexpr char explosion[] = "explosion";
+inline constexpr char managerbutton[] = "managerbutton";
+inline constexpr char money[] = "money";
+inline constexpr char runsim[] = "runsim";  // the match engine
+inline constexpr char soundcontrol[] = "soundcontrol";
+inline constexpr char toast[] = "toast";
+
+}  // namespace tovik::kind
