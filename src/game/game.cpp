@@ -2,8 +2,8 @@
 
 #include "game/install.h"
 #include "platform/host.h"
-#include "platform/portrait.h"
 #include "platform/world.h"
+#include "squad/portrait/portrait.h"
 
 namespace tovik {
 

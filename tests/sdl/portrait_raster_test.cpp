@@ -13,7 +13,7 @@
 
 #include "platform/art.h"
 #include "sdl/svg_raster.h"
-#include "platform/portrait.h"
+#include "squad/portrait/portrait.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/portrait.h"
+#include "squad/portrait/portrait.h"
 
 #include <array>
 #include <cmath>

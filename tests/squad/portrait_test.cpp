@@ -1,9 +1,10 @@
 // Player faces: which names are faces, that each player keeps his own face, and that every face
 // is an SVG the game's rasteriser can draw.
-#include "platform/portrait.h"
+#include "squad/portrait/portrait.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -173,24 +174,46 @@ TEST(Portrait, LooksStayInsideTheirTablesForEveryNumber) {
   }
 }
 
+// Where a face has a number the rasteriser misreads (nan, inf, a negative zero, an exponent), else
+// npos. Plain scanning: regular expressions over a thousand pictures take seconds in a debug build.
+std::size_t badNumberAt(const std::string& svg) {
+  for (const char* bad : {"nan", "inf", "=\"-0\""})
+    if (std::size_t at = svg.find(bad); at != std::string::npos) return at;
+  auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+  for (std::size_t i = 0; i + 2 < svg.size(); ++i) {
+    if (svg[i] == 'e' && (svg[i + 1] == '+' || svg[i + 1] == '-') && digit(svg[i + 2])) return i;
+    if (space(svg[i]) && svg[i + 1] == '-' && svg[i + 2] == '0' && i + 3 < svg.size() && space(svg[i + 3])) return i;
+  }
+  return std::string::npos;
+}
+
 // What the rasteriser can draw: size and viewBox, no unsupported elements, gradients in
 // percentages, every painted url() defined, numbers it can read.
 TEST(Portrait, EveryFaceIsAnSvgTheRasteriserDraws) {
-  const std::regex sizeRe(R"re(^<svg xmlns="http://www.w3.org/2000/svg" width="120" height="120" viewBox="0 0 120 120">)re");
+  const std::string head = R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="120" viewBox="0 0 120 120">)";
+  // Matched tag by tag, which is much quicker than over the whole picture.
   const std::regex fraction(R"re(<(linear|radial)Gradient(?![^>]*userSpaceOnUse)[^>]*\s(x1|y1|x2|y2|cx|cy|r|fx|fy)="[0-9.]+")re");
-  const std::regex urlRe(R"re(url\(#([A-Za-z0-9_-]+)\))re");
-  const std::regex badNumber(R"re(nan|inf|="-0"|\s-0\s|e[+-][0-9])re");
   const char* unsupported[] = {"<text", "<filter", "<mask", "<clipPath", "<use", "<style", "<pattern", "class=", "<image"};
   for (int n = 0; n <= tovik::kPortraitMaxNumber; ++n) {
     SCOPED_TRACE(n);
     const std::string svg = portraitSvg(n);
-    ASSERT_TRUE(std::regex_search(svg, sizeRe));
+    ASSERT_EQ(svg.rfind(head, 0), 0u);
     ASSERT_EQ(svg.rfind("</svg>\n"), svg.size() - 7);
     for (const char* bad : unsupported) ASSERT_EQ(svg.find(bad), std::string::npos) << bad;
-    ASSERT_FALSE(std::regex_search(svg, fraction));
-    ASSERT_FALSE(std::regex_search(svg, badNumber));
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), urlRe); it != std::sregex_iterator(); ++it)
-      ASSERT_NE(svg.find("id=\"" + (*it)[1].str() + "\""), std::string::npos) << (*it)[0];
+    for (std::size_t at = svg.find("Gradient"); at != std::string::npos; at = svg.find("Gradient", at + 1)) {
+      const std::size_t open = svg.rfind('<', at);
+      const std::string tag = svg.substr(open, svg.find('>', at) - open + 1);
+      ASSERT_FALSE(std::regex_search(tag, fraction)) << tag;
+    }
+    const std::size_t bad = badNumberAt(svg);
+    ASSERT_EQ(bad, std::string::npos) << svg.substr(bad, 12);
+    for (std::size_t at = svg.find("url(#"); at != std::string::npos; at = svg.find("url(#", at + 1)) {
+      const std::size_t end = svg.find(')', at);
+      ASSERT_NE(end, std::string::npos);
+      const std::string id = svg.substr(at + 5, end - at - 5);
+      ASSERT_NE(svg.find("id=\"" + id + "\""), std::string::npos) << id;
+    }
     // Every element is closed: as many tag openings as endings, and no stray quotes.
     long opens = 0, closes = 0, quotes = 0;
     for (char c : svg) {
