@@ -1,6 +1,7 @@
 // Long runs of the whole game under random play: taps on what is shown, taps anywhere, held presses
-// dragged about, typed names, new runs on the same save folder and jumps of the clock. Whatever the
-// player does, the game stays on one of its screens and the club on disk stays whole.
+// dragged about, typed names, new runs on the same save folder and jumps of the clock, from a new
+// game and from every screen a player can reach. Whatever the player does, the game stays on those
+// screens and the club on disk stays whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/screens.h"
 #include "platform/storage.h"
 #include "platform/world.h"
 #include "profile/player_data.h"
@@ -18,11 +20,20 @@
 namespace tovik::test {
 namespace {
 
-const std::set<std::string> kScreens = {
-    "Room0_loadscreen", "room0_gdpr",  "Room2_tutorial",       "Room2_tutorial2",
-    "Room1_startup",    "Room2_mainmenu", "Room3_cupselect",   "Room4_team",
-    "Room4_team_matchprep", "Room5_transfermarket", "Room_shopmain", "Room_shop2",
-};
+// Screens no player can reach yet: the match preparation opens from a match, which the game does
+// not have so far, and nothing leads to the help room yet. Play never lands on them and no case
+// starts on them.
+bool noWayInYet(const std::string& screen) {
+  return screen == screen::Room4_team_matchprep || screen == screen::Room2_tutorial2;
+}
+
+// The world's screens a player can reach.
+std::set<std::string> reachableScreens(const World& w) {
+  std::set<std::string> out;
+  for (const std::string& name : w.screenNames())
+    if (!noWayInYet(name)) out.insert(name);
+  return out;
+}
 
 // What a player's thumb does next, drawn from the case's own generator (not the game's).
 class Player {
@@ -72,13 +83,13 @@ bool reachHome(TestWorld& tw) {
   const char* const ways[] = {"closemanagername", "closeplayercard", "gdprscreen_1", "tutorialgreen",
                               "logo",             "tutorialhome",    "homebutton"};
   for (int guard = 0; guard < 40; ++guard) {
-    if (tw.currentScreen() == "Room2_mainmenu") return true;
+    if (tw.currentScreen() == screen::Room2_mainmenu) return true;
     tw.run(60);  // lets a screen finish appearing (the colours show late, the menu fades in)
     for (const char* kind : ways)
       if (tw.tapOn(kind)) break;
     tw.run(30);
   }
-  return tw.currentScreen() == "Room2_mainmenu";
+  return tw.currentScreen() == screen::Room2_mainmenu;
 }
 
 // What stands on the screen, for a failure message.
@@ -88,34 +99,23 @@ std::string scene(TestWorld& tw) {
   return s;
 }
 
-struct SoakCase {
-  std::uint64_t seed;
-  int frames;
-  bool dev;  // with the developer buttons of the shop, which rewrite the whole club
-};
-
-class SoakTest : public ::testing::TestWithParam<SoakCase> {};
-
-TEST_P(SoakTest, RandomPlayNeverBreaksTheGameOrTheStoredClub) {
-  const SoakCase c = GetParam();
-  TestWorldOptions o;
-  o.seed = c.seed;
-  o.dev = c.dev;
-  TestWorld tw(o);
-  Player thumb(c.seed * 7919 + 1);
+// Plays at random for a number of frames, checking as it goes that nothing is left suspended with
+// no way back, that the game stands on a screen a player can reach and, every 500 frames, that the
+// stored club is whole. `trail` keeps the last actions for the failure messages.
+void playRandomly(TestWorld& tw, Player& thumb, int frames, std::string& trail) {
+  const std::set<std::string> screens = reachableScreens(tw.world());
   std::uint64_t played = 0;
-  auto frames = [&](int n) {
+  auto run = [&](int n) {
     tw.run(n);
     played += static_cast<std::uint64_t>(n);
   };
-  std::string trail;  // the last actions, shown when a check fails
   auto note = [&](const std::string& what) {
     trail += tw.currentScreen() + ": " + what + "\n";
     if (trail.size() > 3000) trail.erase(0, trail.size() - 3000);
   };
   std::uint64_t nextCheck = 500;
 
-  while (played < static_cast<std::uint64_t>(c.frames)) {
+  while (played < static_cast<std::uint64_t>(frames)) {
     const int roll = thumb.pick(0, 999);
     if (tw.device().textInputActive() && roll < 300) {
       const std::string typed = thumb.name();
@@ -123,13 +123,13 @@ TEST_P(SoakTest, RandomPlayNeverBreaksTheGameOrTheStoredClub) {
       tw.device().typeText(typed);
       if (thumb.pick(0, 3) == 0) tw.device().backspace();
       if (thumb.pick(0, 1) == 0) tw.device().pressEnter();
-      frames(1);
+      run(1);
     } else if (roll < 450) {
       std::vector<Component*> live;
       for (Component* comp : tw.world().components())
         if (comp->active()) live.push_back(comp);
       if (live.empty()) {
-        frames(1);
+        run(1);
         continue;
       }
       Component* target = live[static_cast<std::size_t>(thumb.pick(0, static_cast<int>(live.size()) - 1))];
@@ -156,16 +156,16 @@ TEST_P(SoakTest, RandomPlayNeverBreaksTheGameOrTheStoredClub) {
       tw.drag(from, to, hold, steps);
       played += static_cast<std::uint64_t>(hold + steps + 2);
     } else if (roll < 985) {
-      frames(thumb.pick(1, 90));
+      run(thumb.pick(1, 90));
     } else if (roll < 993) {
       const double jump = thumb.pick(0, 3) == 0 ? thumb.real(-3600, 0) : thumb.real(0, 3 * 86400);
       note("clock " + std::to_string(int(jump)));
       tw.clock().advance(jump);
-      frames(1);
+      run(1);
     } else {
       note("restart");
       tw.restart();
-      frames(1);
+      run(1);
     }
 
     // Whatever is suspended waits for an open popup or name entry to resume it; with neither on
@@ -175,18 +175,21 @@ TEST_P(SoakTest, RandomPlayNeverBreaksTheGameOrTheStoredClub) {
         ASSERT_TRUE(comp->active()) << comp->kind() << " left suspended: " << scene(tw) << "\n" << trail;
       }
     }
-    ASSERT_TRUE(kScreens.count(tw.currentScreen())) << "unknown screen " << tw.currentScreen() << "\n" << trail;
+    ASSERT_TRUE(screens.count(tw.currentScreen())) << "on " << tw.currentScreen() << ", which no player reaches\n"
+                                                   << trail;
     if (played >= nextCheck) {
       nextCheck = played + 500;
       const std::string fault = storedClubFault(tw);
       ASSERT_EQ(fault, "") << "after " << played << " frames\n" << trail;
     }
   }
+}
 
+// The way home still open, for a new run on the same save folder too, and the club that run shows
+// is the stored one.
+void expectHomeAndStoredClub(TestWorld& tw, const std::string& trail) {
   EXPECT_EQ(storedClubFault(tw), "") << trail;
-  // Nothing left the player stuck: he can still find his way home.
   ASSERT_TRUE(reachHome(tw)) << "stuck on " << scene(tw) << "\n" << trail;
-  // A new run on what was left reaches the home screen, and the club it shows is the stored one.
   tw.restart();
   ASSERT_TRUE(reachHome(tw)) << "stuck on " << scene(tw) << "\n" << trail;
   EXPECT_EQ(storedClubFault(tw), "");
@@ -196,6 +199,51 @@ TEST_P(SoakTest, RandomPlayNeverBreaksTheGameOrTheStoredClub) {
   for (int n = 1; n <= 16; ++n)
     EXPECT_EQ(club->pnumber[static_cast<std::size_t>(n)], stored["p" + std::to_string(n)].integer()) << "slot " << n;
   EXPECT_EQ(club->funds, stored["funds"].integer());
+}
+
+struct SoakCase {
+  std::uint64_t seed;
+  int frames;
+  bool dev;  // with the developer buttons of the shop, which rewrite the whole club
+};
+
+class SoakTest : public ::testing::TestWithParam<SoakCase> {};
+
+TEST_P(SoakTest, RandomPlayNeverBreaksTheGameOrTheStoredClub) {
+  const SoakCase c = GetParam();
+  TestWorldOptions o;
+  o.seed = c.seed;
+  o.dev = c.dev;
+  TestWorld tw(o);
+  Player thumb(c.seed * 7919 + 1);
+  std::string trail;  // the last actions, shown when a check fails
+  playRandomly(tw, thumb, c.frames, trail);
+  if (HasFatalFailure()) return;
+  expectHomeAndStoredClub(tw, trail);
+}
+
+// Every screen a player can reach, the ones later areas add too, gets a spell of random play of
+// its own, started there from the home screen as its way in would.
+TEST(SoakEveryScreen, RandomPlayFromEachScreenNeverBreaksTheGameOrTheStoredClub) {
+  TestWorld probe(TestWorldOptions{.start = false});
+  const std::set<std::string> screens = reachableScreens(probe.world());
+  ASSERT_TRUE(screens.count(screen::Room4_team)) << "the squad screen is reachable";
+  std::uint64_t seed = 31;
+  for (const std::string& name : screens) {
+    SCOPED_TRACE(name);
+    TestWorldOptions o;
+    o.seed = ++seed;
+    TestWorld tw(o);
+    ASSERT_TRUE(reachHome(tw)) << "stuck on " << scene(tw);
+    tw.world().gotoScreen(name);
+    tw.run(120);
+    std::string trail = "on " + tw.currentScreen() + " from home\n";
+    Player thumb(seed * 7919 + 1);
+    playRandomly(tw, thumb, 4000, trail);
+    if (HasFatalFailure()) return;
+    expectHomeAndStoredClub(tw, trail);
+    if (HasFatalFailure()) return;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SoakTest,

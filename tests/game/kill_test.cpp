@@ -21,6 +21,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/screens.h"
 #include "platform/storage.h"
 #include "profile/player_data.h"
 #include "squad/playercard.h"
@@ -58,17 +59,17 @@ Spots findSpots() {
     EXPECT_NE(c, nullptr) << kind << " on " << tw.currentScreen();
     return c ? c->hitCentre() : Point{};
   };
-  tw.runUntilScreen("Room1_startup");
+  tw.runUntilScreen(screen::Room1_startup);
   s.logo = centre("logo");
   tw.tap(s.logo.x, s.logo.y);
-  tw.runUntilScreen("Room2_mainmenu");
+  tw.runUntilScreen(screen::Room2_mainmenu);
   tw.run(110);
   s.sound = centre("soundbutton");
   s.sfx = centre("sfxbutton");
   s.manager = centre("managerbutton");
   s.team = centre("teambutton");
   tw.tap(s.team.x, s.team.y);
-  tw.runUntilScreen("Room4_team");
+  tw.runUntilScreen(screen::Room4_team);
   tw.run(110);
   s.home = centre("homebutton");
   s.cards.assign(17, {});
@@ -269,7 +270,7 @@ TEST(KillTest, AKillAtAnyMomentLosesNoSaveAndTheNextRunReachesHome) {
     ASSERT_EQ(next.code, 0);
     nlohmann::json dump = nlohmann::json::parse(slurp(out), nullptr, false);
     ASSERT_FALSE(dump.is_discarded());
-    EXPECT_EQ(dump["screen"], "Room2_mainmenu");
+    EXPECT_EQ(dump["screen"], screen::Room2_mainmenu);
     auto stored = st.loadMap(PlayerData::kFile);
     ASSERT_TRUE(stored);
     EXPECT_EQ(dump["profile"]["managername"], (*stored)["managername"].text());
