@@ -227,7 +227,7 @@ TEST_P(SoakTest, RandomPlayNeverBreaksTheGameOrTheStoredClub) {
 TEST(SoakEveryScreen, RandomPlayFromEachScreenNeverBreaksTheGameOrTheStoredClub) {
   TestWorld probe(TestWorldOptions{.start = false});
   const std::set<std::string> screens = reachableScreens(probe.world());
-  ASSERT_TRUE(screens.count(screen::Room4_team)) << "the squad screen is reachable";
+  ASSERT_TRUE(screens.count(screen::Room4_team)) << "the world lists no squad screen";
   std::uint64_t seed = 31;
   for (const std::string& name : screens) {
     SCOPED_TRACE(name);
