@@ -2,28 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <iterator>
-
 namespace tovik {
 
 namespace {
-
-std::string readWholeFile(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return {};
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Art files must stay inside the art folder: a manifest is data, and data may be wrong.
-bool safeRelativeFile(const std::string& file) {
-  if (file.empty()) return false;
-  std::filesystem::path p(file);
-  if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
-  for (const auto& part : p)
-    if (part == "..") return false;
-  return true;
-}
 
 template <class T>
 bool readNumber(const nlohmann::json& e, const char* key, T& out) {
@@ -76,8 +57,9 @@ std::optional<SpriteInfo> parseEntry(const nlohmann::json& e) {
     }
   }
   if (info.files.empty()) return std::nullopt;
+  // Art files must stay inside the art folder: a manifest is data, and data may be wrong.
   for (const auto& file : info.files)
-    if (!safeRelativeFile(file)) return std::nullopt;
+    if (!DataFiles::validPath(file)) return std::nullopt;
 
   // A strip is one file holding every frame; otherwise a single file is a single picture, or
   // there is one file per frame.
@@ -92,12 +74,21 @@ std::optional<SpriteInfo> parseEntry(const nlohmann::json& e) {
 
 }  // namespace
 
-bool ArtLibrary::load(const std::filesystem::path& artDir) {
+bool ArtLibrary::load(const std::filesystem::path& artFolder) {
+  auto own = std::make_unique<FolderDataFiles>(artFolder);
+  bool ok = load(*own, "");
+  ownData_ = std::move(own);
+  return ok;
+}
+
+bool ArtLibrary::load(const DataFiles& data, const std::string& artDir) {
+  ownData_.reset();
+  data_ = &data;
   dir_ = artDir;
   sprites_.clear();
   generatedInfo_.clear();
 
-  std::string text = readWholeFile(artDir / "manifest.json");
+  std::string text = file("manifest.json");
   if (text.empty()) return false;
   nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (doc.is_discarded() || !doc.is_object()) return false;
@@ -139,8 +130,12 @@ std::string ArtLibrary::svg(const std::string& name, int frame) const {
     }
     return {};
   }
-  const std::string& file = info->strip ? info->files.front() : info->files[frame];
-  return readWholeFile(dir_ / file);
+  return file(info->strip ? info->files.front() : info->files[frame]);
+}
+
+std::string ArtLibrary::file(const std::string& name) const {
+  if (!data_) return {};
+  return data_->read(dir_.empty() ? name : dir_ + "/" + name).value_or("");
 }
 
 std::vector<std::string> ArtLibrary::namesInGroup(const std::string& group) const {

@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/data_files.h"
 
 namespace tovik {
 
@@ -27,20 +30,27 @@ struct SpriteInfo {
 
 class ArtLibrary {
 public:
-  // Reads data/art/manifest.json. A missing or bad manifest gives an empty library.
-  bool load(const std::filesystem::path& artDir);
+  // Reads <artDir>/manifest.json of the data; the SVG files are read from there as they are
+  // needed, so the data must outlive the library. A missing or bad manifest gives an empty
+  // library.
+  bool load(const DataFiles& data, const std::string& artDir);
+  // The same over an art folder of its own.
+  bool load(const std::filesystem::path& artFolder);
   const SpriteInfo* find(const std::string& name) const;
   // SVG text of one frame of a sprite (file contents or generated); empty if unknown.
   std::string svg(const std::string& name, int frame) const;
   std::vector<std::string> namesInGroup(const std::string& group) const;
-  const std::filesystem::path& dir() const { return dir_; }
 
   using Generator = std::function<std::optional<std::string>(const std::string& name, SpriteInfo& info)>;
   // A generator answers names it knows (giving their SVG and filling info) and nullopt otherwise.
   void addGenerator(Generator g) { generators_.push_back(std::move(g)); }
 
 private:
-  std::filesystem::path dir_;
+  std::string file(const std::string& name) const;
+
+  std::unique_ptr<DataFiles> ownData_;
+  const DataFiles* data_ = nullptr;
+  std::string dir_;  // inside the data; empty: its root
   std::map<std::string, SpriteInfo> sprites_;
   std::vector<Generator> generators_;
   mutable std::map<std::string, SpriteInfo> generatedInfo_;

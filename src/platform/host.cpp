@@ -1,8 +1,5 @@
 #include "platform/host.h"
 
-#include <fstream>
-#include <sstream>
-
 
 namespace tovik {
 
@@ -15,33 +12,29 @@ double soundLength(const std::string& name) {
   return 2.0;
 }
 
-std::string readAll(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return {};
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+constexpr std::size_t kMaxConfig = std::size_t{1} << 20;
 
 }  // namespace
 
 Host::Host(HostOptions opt) : opt_(std::move(opt)) {
   std::error_code ec;
   std::filesystem::create_directories(opt_.saveDir, ec);
-  storage_ = std::make_unique<Storage>(opt_.saveDir, opt_.dataDir);
+  data_ = std::make_unique<FolderDataFiles>(opt_.dataDir);
+  storage_ = std::make_unique<Storage>(opt_.saveDir, data_.get());
   if (opt_.fakeClock)
     clock_ = std::make_unique<FakeClock>(*opt_.fakeClock);
   else
     clock_ = std::make_unique<RealClock>();
   random_.seed(opt_.seed != 0 ? opt_.seed : static_cast<std::uint64_t>(RealClock().now() * 1000.0) | 1u);
   log_.setEcho(opt_.echoLog);
+  storage_->setLogger([this](const std::string& line) { log_.line(line); });
 
-  config_ = std::make_unique<IniDoc>(IniDoc::parse(readAll(opt_.dataDir / "config.ini"), true));
+  config_ = std::make_unique<IniDoc>(IniDoc::parse(data_->read("config.ini", kMaxConfig).value_or(""), true));
   analytics_.configure(Analytics::fromConfig(*config_));
   analytics_.setLogFile(opt_.saveDir / "analytics.log");
   notifications_ = std::make_unique<Notifications>(storage_.get());
   notifications_->load();
-  art_.load(opt_.dataDir / "art");
+  art_.load(*data_, "art");
 
   if (opt_.audio) {
     audio_ = opt_.audio;
@@ -66,6 +59,7 @@ Host::Host(HostOptions opt) : opt_(std::move(opt)) {
   s.notifications = notifications_.get();
   s.log = &log_;
   s.art = &art_;
+  s.data = data_.get();
   world_ = std::make_unique<World>(s);
   canvas_ = std::make_unique<RecordingCanvas>(opt_.canvas, &world_->view());
   world_->svc().canvas = canvas_.get();

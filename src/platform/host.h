@@ -11,6 +11,7 @@
 #include "platform/art.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
+#include "platform/data_files.h"
 #include "platform/device.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/recording_canvas.h"
@@ -52,6 +53,7 @@ public:
   Notifications& notifications() { return *notifications_; }
   Log& log() { return log_; }
   ArtLibrary& art() { return art_; }
+  DataFiles& data() { return *data_; }
   const HostOptions& options() const { return opt_; }
 
   // Settings of the game from data/config.ini (links, analytics): section, key, default.
@@ -59,6 +61,7 @@ public:
 
 private:
   HostOptions opt_;
+  std::unique_ptr<DataFiles> data_;
   std::unique_ptr<Storage> storage_;
   std::unique_ptr<Clock> clock_;
   Random random_;

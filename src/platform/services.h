@@ -12,6 +12,7 @@ class Analytics;
 class Notifications;
 class Log;
 class ArtLibrary;
+class DataFiles;
 
 struct Services {
   Canvas* canvas = nullptr;
@@ -24,6 +25,7 @@ struct Services {
   Notifications* notifications = nullptr;
   Log* log = nullptr;
   ArtLibrary* art = nullptr;
+  DataFiles* data = nullptr;  // the read-only data (players.csv, tables, art)
 };
 
 }  // namespace tovik

@@ -19,31 +19,13 @@ namespace {
 
 constexpr const char* kMagic = "TVKMAP";
 constexpr int kVersion = 1;
+// The settings file's first line; a comment to anything reading it as INI.
+constexpr const char* kCheckPrefix = "; check";
 
 // --- raw file access. POSIX calls so that a missing file, an unreadable one and a short write
 // are told apart, and so that fsync is at hand.
 
-enum class ReadStatus { Ok, Missing, Error };
-
-ReadStatus readWhole(const fs::path& p, std::string& out) {
-  out.clear();
-  int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Error;
-  char buf[16384];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      out.clear();
-      return ReadStatus::Error;
-    }
-    if (n == 0) break;
-    out.append(buf, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return ReadStatus::Ok;
-}
+constexpr const char* kTempSuffix = ".tmp";
 
 bool writeAll(int fd, const char* data, std::size_t size) {
   while (size > 0) {
@@ -91,9 +73,9 @@ fs::path withSuffix(const fs::path& p, const std::string& suffix) {
 
 fs::path backupOf(const fs::path& p) { return withSuffix(p, ".bak"); }
 
-// One fixed temp name per file: what a killed write leaves behind is simply overwritten by the
-// next write instead of piling up.
-fs::path tempOf(const fs::path& p) { return withSuffix(p, ".tmp"); }
+// One fixed temp name per file: what a killed write leaves behind is overwritten by the next
+// write instead of piling up, and cleared when the next run starts.
+fs::path tempOf(const fs::path& p) { return withSuffix(p, kTempSuffix); }
 
 bool present(const fs::path& p) {
   std::error_code ec;
@@ -113,6 +95,8 @@ bool moveAside(const fs::path& p) {
 
 bool anyBytes(const std::string&) { return true; }
 
+bool settingsIntact(const std::string& bytes) { return Storage::unsealSettings(bytes).has_value(); }
+
 bool decodesAsMap(const std::string& bytes) { return Storage::decodeMap(bytes).has_value(); }
 
 std::uint64_t fnv1a64(const std::string& s) {
@@ -122,6 +106,50 @@ std::uint64_t fnv1a64(const std::string& s) {
     h *= 0x100000001b3ULL;
   }
   return h;
+}
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// One number of a header at bytes[i]: a blank, then 1..maxDigits digits of the base (exactly
+// maxDigits when exact; hex in lower case, as we write it). Moves i past it.
+bool headerField(const std::string& bytes, std::size_t& i, int base, std::size_t maxDigits, bool exact,
+                 std::uint64_t& out) {
+  if (i >= bytes.size() || bytes[i] != ' ') return false;
+  std::size_t start = ++i;
+  while (i < bytes.size() && i - start < maxDigits) {
+    int d = hexDigit(bytes[i]);
+    if (d < 0 || d >= base || (bytes[i] >= 'A' && bytes[i] <= 'F')) break;
+    ++i;
+  }
+  std::size_t len = i - start;
+  if (len == 0 || (exact && len != maxDigits)) return false;
+  return std::from_chars(bytes.data() + start, bytes.data() + i, out, base).ec == std::errc();
+}
+
+// "<prefix> <length> <checksum>\n<body>" with the prefix already matched up to i: the body when
+// the length and the checksum are right.
+std::optional<std::string> checkedBody(const std::string& bytes, std::size_t i) {
+  std::uint64_t length = 0, sum = 0;
+  if (!headerField(bytes, i, 10, 12, false, length)) return std::nullopt;
+  if (!headerField(bytes, i, 16, 16, true, sum)) return std::nullopt;
+  if (i >= bytes.size() || bytes[i] != '\n') return std::nullopt;
+  ++i;
+  if (bytes.size() - i != length) return std::nullopt;
+  std::string body = bytes.substr(i);
+  if (fnv1a64(body) != sum) return std::nullopt;
+  return body;
+}
+
+std::string checkLine(const char* prefix, const std::string& body) {
+  char head[96];
+  std::snprintf(head, sizeof head, "%s %zu %016llx\n", prefix, body.size(),
+                static_cast<unsigned long long>(fnv1a64(body)));
+  return head;
 }
 
 // --- map body: a flat JSON object of texts and numbers, read through SAX so that nothing deeper
@@ -223,13 +251,6 @@ std::string quoteText(const std::string& s) {
   return out;
 }
 
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // The quoted text starting at s[0] == '"'. An unclosed quote keeps what came before the end.
 std::string unquoteText(const std::string& s) {
   std::string out;
@@ -266,8 +287,36 @@ std::string unquoteText(const std::string& s) {
 
 // ------------------------------------------------------------------------------------------------
 
+Storage::Storage(fs::path saveDir, const DataFiles* data) : saveDir_(std::move(saveDir)), data_(data) {
+  clearStaleTemps();
+}
+
 Storage::Storage(fs::path saveDir, fs::path dataDir)
-    : saveDir_(std::move(saveDir)), dataDir_(std::move(dataDir)) {}
+    : saveDir_(std::move(saveDir)), ownData_(std::make_unique<FolderDataFiles>(std::move(dataDir))) {
+  data_ = ownData_.get();
+  clearStaleTemps();
+}
+
+Storage::~Storage() = default;
+
+// Only writes make temp files, and a Storage is the one writer of its folder: whatever temp file
+// is there when it starts was left by a write that was killed.
+void Storage::clearStaleTemps() {
+  std::error_code ec;
+  const std::string suffix = kTempSuffix;
+  for (fs::directory_iterator it(saveDir_, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() > suffix.size() && name.ends_with(suffix) &&
+        it->symlink_status(ec).type() == fs::file_type::regular) {
+      std::error_code rm;
+      fs::remove(it->path(), rm);
+    }
+  }
+}
+
+void Storage::log(const std::string& line) const {
+  if (logger_) logger_("storage: " + line);
+}
 
 bool Storage::validName(const std::string& file) {
   if (file.empty() || file == ".") return false;
@@ -277,63 +326,87 @@ bool Storage::validName(const std::string& file) {
 
 fs::path Storage::savePath(const std::string& file) const { return saveDir_ / file; }
 
-std::optional<std::string> Storage::readFileChecked(const std::string& file, Check good) const {
+std::optional<std::string> Storage::readFileChecked(const std::string& file, Check good,
+                                                    std::size_t maxBytes) const {
   if (!validName(file)) return std::nullopt;
   fs::path p = savePath(file);
   std::string bytes;
-  ReadStatus st = readWhole(p, bytes);
-  if (st == ReadStatus::Ok && good(bytes)) return bytes;
+  FileRead st = readLocalFile(p, maxBytes, bytes);
+  if (st == FileRead::Ok && good(bytes)) return bytes;
 
   // Missing (a write was cut between moving a bad file aside and the rename) or bad: the
   // previous good version may still be there.
   std::string old;
-  ReadStatus bst = readWhole(backupOf(p), old);
-  if (bst == ReadStatus::Ok && good(old)) return old;
+  FileRead bst = readLocalFile(backupOf(p), maxBytes, old);
+  if (bst == FileRead::Ok && good(old)) {
+    if (st != FileRead::Missing) log(file + " is damaged; reading its backup");
+    return old;
+  }
 
   // No good copy: both go aside, so that the file reads as missing everywhere (exists() too)
   // while its bytes stay on disk.
-  if (st != ReadStatus::Missing) moveAside(p);
-  if (bst != ReadStatus::Missing) moveAside(backupOf(p));
+  if (st != FileRead::Missing && moveAside(p)) log(file + " is damaged and has no good backup; put aside");
+  if (bst != FileRead::Missing) moveAside(backupOf(p));
   return std::nullopt;
 }
 
-bool Storage::writeFileChecked(const std::string& file, const std::string& bytes, Check good) {
-  if (!validName(file)) return false;
+bool Storage::writeFileChecked(const std::string& file, const std::string& bytes, Check good,
+                               std::size_t maxBytes) {
+  // Written past the settings kept in memory: they are read again when next needed.
+  if (file == settingsFile_) settings_.reset();
+  return writeChecked(file, bytes, good, maxBytes);
+}
+
+bool Storage::writeChecked(const std::string& file, const std::string& bytes, Check good,
+                           std::size_t maxBytes) {
+  auto done = [&](bool ok) {
+    if (writeObserver_) writeObserver_(file, ok);
+    return ok;
+  };
+  if (!validName(file)) return done(false);
+  std::optional<std::size_t> limit = failAfter_;
+  failAfter_.reset();
   std::error_code ec;
+  if (bytes.size() > maxBytes) {
+    // It could never be read back.
+    log(file + ": " + std::to_string(bytes.size()) + " bytes is too big to save");
+    return done(false);
+  }
   fs::create_directories(saveDir_, ec);
   fs::path p = savePath(file);
   fs::path tmp = tempOf(p);
 
-  std::optional<std::size_t> limit = failAfter_;
-  failAfter_.reset();
-  if (!writeSynced(tmp, bytes, limit)) return false;
+  if (!writeSynced(tmp, bytes, limit)) {
+    if (!limit) fs::remove(tmp, ec);  // a cut write leaves its temp file, as a kill does
+    return done(false);
+  }
 
   // Keep the version being replaced as the backup, but only if it is good: a bad one must not
   // push out a good backup. The backup goes through its own temp file so that it, too, is
-  // always whole.
+  // always whole. A backup that cannot be written must not stop the save itself.
   std::string current;
-  ReadStatus st = readWhole(p, current);
-  if (st == ReadStatus::Ok && good(current)) {
+  FileRead st = readLocalFile(p, maxBytes, current);
+  if (st == FileRead::Ok && good(current)) {
     fs::path bak = backupOf(p);
     fs::path bakTmp = tempOf(bak);
     if (!writeSynced(bakTmp, current) || !renameOver(bakTmp, bak)) {
       fs::remove(bakTmp, ec);
-      fs::remove(tmp, ec);
-      return false;
+      log(file + ": cannot keep the backup; saved without it");
     }
-  } else if (st != ReadStatus::Missing) {
+  } else if (st != FileRead::Missing) {
     if (!moveAside(p)) {
       fs::remove(tmp, ec);
-      return false;
+      return done(false);
     }
+    log(file + " was damaged; put aside before saving");
   }
 
   if (!renameOver(tmp, p)) {
     fs::remove(tmp, ec);
-    return false;
+    return done(false);
   }
   syncDir(saveDir_);
-  return true;
+  return done(true);
 }
 
 bool Storage::writeFileAtomic(const std::string& file, const std::string& bytes) {
@@ -347,10 +420,7 @@ std::optional<std::string> Storage::readFileRaw(const std::string& file) const {
 // --- maps ----------------------------------------------------------------------------------------
 
 std::string Storage::sealMapBody(const std::string& jsonBody) {
-  char head[64];
-  std::snprintf(head, sizeof head, "%s %d %zu %016llx\n", kMagic, kVersion, jsonBody.size(),
-                static_cast<unsigned long long>(fnv1a64(jsonBody)));
-  return head + jsonBody;
+  return checkLine((std::string(kMagic) + " " + std::to_string(kVersion)).c_str(), jsonBody) + jsonBody;
 }
 
 std::string Storage::encodeMap(const ValueMap& map) {
@@ -372,31 +442,13 @@ std::optional<ValueMap> Storage::decodeMap(const std::string& bytes) {
     // "TVKMAP <version> <length> <checksum: 16 hex digits>\n<body>"
     std::size_t i = std::char_traits<char>::length(kMagic);
     if (bytes.compare(0, i, kMagic) != 0) return std::nullopt;
-    // One field: a blank, then 1..maxDigits digits of the base (exactly maxDigits when exact).
-    auto field = [&](int base, std::size_t maxDigits, bool exact, std::uint64_t& out) {
-      if (i >= bytes.size() || bytes[i] != ' ') return false;
-      std::size_t start = ++i;
-      while (i < bytes.size() && i - start < maxDigits) {
-        int d = hexDigit(bytes[i]);
-        if (d < 0 || d >= base || (bytes[i] >= 'A' && bytes[i] <= 'F')) break;  // we write lower case
-        ++i;
-      }
-      std::size_t len = i - start;
-      if (len == 0 || (exact && len != maxDigits)) return false;
-      return std::from_chars(bytes.data() + start, bytes.data() + i, out, base).ec == std::errc();
-    };
-    std::uint64_t version = 0, length = 0, sum = 0;
-    if (!field(10, 4, false, version) || version != kVersion) return std::nullopt;
-    if (!field(10, 12, false, length)) return std::nullopt;
-    if (!field(16, 16, true, sum)) return std::nullopt;
-    if (i >= bytes.size() || bytes[i] != '\n') return std::nullopt;
-    ++i;
-    if (bytes.size() - i != length) return std::nullopt;
-    std::string body = bytes.substr(i);
-    if (fnv1a64(body) != sum) return std::nullopt;
+    std::uint64_t version = 0;
+    if (!headerField(bytes, i, 10, 4, false, version) || version != kVersion) return std::nullopt;
+    std::optional<std::string> body = checkedBody(bytes, i);
+    if (!body) return std::nullopt;
 
     MapReader reader;
-    if (!nlohmann::json::sax_parse(body, &reader)) return std::nullopt;
+    if (!nlohmann::json::sax_parse(*body, &reader)) return std::nullopt;
     return std::move(reader.map);
   } catch (...) {
     return std::nullopt;
@@ -414,13 +466,12 @@ bool Storage::saveMap(const std::string& file, const ValueMap& map) {
 }
 
 bool Storage::updateMap(const std::string& file, const ValueMap& changes) {
-  if (!validName(file)) return false;
   ValueMap map = loadMap(file).value_or(ValueMap{});
   for (const auto& [k, v] : changes) map[k] = v;
   return saveMap(file, map);
 }
 
-// --- settings ------------------------------------------------------------------------------------
+// --- settings text form --------------------------------------------------------------------------
 
 IniDoc IniDoc::parse(const std::string& text) { return parse(text, false); }
 
@@ -458,13 +509,13 @@ IniDoc IniDoc::parse(const std::string& text, bool bareAsText) {
 std::string IniDoc::serialize() const {
   std::string out;
   for (std::size_t s = 0; s < sections_.size(); ++s) {
-    const auto& [name, keys] = sections_[s];
+    const Section& sec = sections_[s];
     // Keys before any header belong to the unnamed section; elsewhere it needs its "[]".
-    if (!(s == 0 && name.empty())) {
+    if (!(s == 0 && sec.name.empty())) {
       if (!out.empty()) out += '\n';
-      out += "[" + name + "]\n";
+      out += "[" + sec.name + "]\n";
     }
-    for (const auto& [key, v] : keys) {
+    for (const auto& [key, v] : sec.keys) {
       out += key;
       out += '=';
       out += v.isText() ? quoteText(v.text()) : numberForm(v.num());
@@ -474,64 +525,90 @@ std::string IniDoc::serialize() const {
   return out;
 }
 
+bool IniDoc::operator==(const IniDoc& o) const {
+  if (sections_.size() != o.sections_.size()) return false;
+  for (std::size_t s = 0; s < sections_.size(); ++s)
+    if (sections_[s].name != o.sections_[s].name || sections_[s].keys != o.sections_[s].keys) return false;
+  return true;
+}
+
 const Value* IniDoc::get(const std::string& section, const std::string& key) const {
-  for (const auto& [name, keys] : sections_) {
-    if (name != section) continue;
-    for (const auto& [k, v] : keys)
-      if (k == key) return &v;
-  }
-  return nullptr;
+  auto s = at_.find(section);
+  if (s == at_.end()) return nullptr;
+  const Section& sec = sections_[s->second];
+  auto k = sec.at.find(key);
+  return k == sec.at.end() ? nullptr : &sec.keys[k->second].second;
 }
 
 void IniDoc::set(const std::string& section, const std::string& key, Value v) {
-  for (auto& [name, keys] : sections_) {
-    if (name != section) continue;
-    for (auto& [k, old] : keys) {
-      if (k == key) {
-        old = std::move(v);
-        return;
-      }
-    }
-    keys.emplace_back(key, std::move(v));
-    return;
+  auto [s, newSection] = at_.try_emplace(section, sections_.size());
+  if (newSection) sections_.push_back(Section{section, {}, {}});
+  Section& sec = sections_[s->second];
+  auto [k, newKey] = sec.at.try_emplace(key, sec.keys.size());
+  if (newKey)
+    sec.keys.emplace_back(key, std::move(v));
+  else
+    sec.keys[k->second].second = std::move(v);
+}
+
+// --- settings ------------------------------------------------------------------------------------
+
+std::string Storage::sealSettings(const std::string& iniText) { return checkLine(kCheckPrefix, iniText) + iniText; }
+
+std::optional<std::string> Storage::unsealSettings(const std::string& bytes) {
+  const std::string prefix = std::string(kCheckPrefix) + " ";
+  // Nothing we write is empty, and a file cut inside its check line has lost everything.
+  if (bytes.size() < prefix.size() && prefix.compare(0, bytes.size(), bytes) == 0) return std::nullopt;
+  if (bytes.compare(0, prefix.size(), prefix) != 0) return bytes;  // written before the check line
+  return checkedBody(bytes, prefix.size() - 1);
+}
+
+void Storage::setSettingsFile(std::string name) {
+  settingsFile_ = std::move(name);
+  settings_.reset();
+}
+
+IniDoc& Storage::settings() const {
+  if (!settings_) {
+    auto bytes = readFileChecked(settingsFile_, settingsIntact);
+    settings_ = std::make_unique<IniDoc>(IniDoc::parse(bytes ? *unsealSettings(*bytes) : std::string()));
   }
-  sections_.push_back({section, {{key, std::move(v)}}});
+  return *settings_;
+}
+
+const Value* Storage::setting(const std::string& section, const std::string& key) const {
+  return settings().get(section, key);
 }
 
 double Storage::readNumber(const std::string& section, const std::string& key, double def) const {
-  auto text = readFileRaw(settingsFile_);
-  if (!text) return def;
-  IniDoc doc = IniDoc::parse(*text);
-  const Value* v = doc.get(section, key);
+  const Value* v = setting(section, key);
   return v ? v->num() : def;
 }
 
 std::string Storage::readText(const std::string& section, const std::string& key,
                               const std::string& def) const {
-  auto text = readFileRaw(settingsFile_);
-  if (!text) return def;
-  IniDoc doc = IniDoc::parse(*text);
-  const Value* v = doc.get(section, key);
+  const Value* v = setting(section, key);
   return v ? v->text() : def;
 }
 
 bool Storage::hasKey(const std::string& section, const std::string& key) const {
-  auto text = readFileRaw(settingsFile_);
-  return text && IniDoc::parse(*text).get(section, key) != nullptr;
+  return setting(section, key) != nullptr;
+}
+
+bool Storage::writeSetting(const std::string& section, const std::string& key, Value v) {
+  IniDoc& doc = settings();
+  doc.set(section, key, std::move(v));
+  bool ok = writeChecked(settingsFile_, sealSettings(doc.serialize()), settingsIntact, kMaxSaveFile);
+  if (!ok) settings_.reset();  // what is kept stays what is on disk
+  return ok;
 }
 
 bool Storage::writeNumber(const std::string& section, const std::string& key, double value) {
-  if (!validName(settingsFile_)) return false;
-  IniDoc doc = IniDoc::parse(readFileRaw(settingsFile_).value_or(""));
-  doc.set(section, key, std::isfinite(value) ? value : 0.0);
-  return writeFileAtomic(settingsFile_, doc.serialize());
+  return writeSetting(section, key, std::isfinite(value) ? value : 0.0);
 }
 
 bool Storage::writeText(const std::string& section, const std::string& key, const std::string& value) {
-  if (!validName(settingsFile_)) return false;
-  IniDoc doc = IniDoc::parse(readFileRaw(settingsFile_).value_or(""));
-  doc.set(section, key, value);
-  return writeFileAtomic(settingsFile_, doc.serialize());
+  return writeSetting(section, key, value);
 }
 
 // --- CSV -----------------------------------------------------------------------------------------
@@ -597,10 +674,10 @@ CsvGrid Storage::parseCsv(const std::string& bytes) {
 }
 
 std::optional<CsvGrid> Storage::readCsv(const std::string& dataFile) const {
-  if (!validName(dataFile)) return std::nullopt;
-  std::string bytes;
-  if (readWhole(dataDir_ / dataFile, bytes) != ReadStatus::Ok) return std::nullopt;
-  return parseCsv(bytes);
+  if (!validName(dataFile) || !data_) return std::nullopt;
+  auto bytes = data_->read(dataFile, kMaxCsv);
+  if (!bytes) return std::nullopt;
+  return parseCsv(*bytes);
 }
 
 // --- one-line text files -------------------------------------------------------------------------
@@ -612,13 +689,13 @@ std::string Storage::firstLine(const std::string& bytes) {
 }
 
 std::optional<std::string> Storage::readLine(const std::string& file) const {
-  auto bytes = readFileRaw(file);
+  auto bytes = readFileChecked(file, anyBytes, kMaxLine);
   if (!bytes) return std::nullopt;
   return firstLine(*bytes);
 }
 
 bool Storage::writeLine(const std::string& file, const std::string& line) {
-  return writeFileAtomic(file, line + "\n");
+  return writeFileChecked(file, line + "\n", anyBytes, kMaxLine);
 }
 
 // --- plain files ---------------------------------------------------------------------------------
@@ -631,6 +708,7 @@ bool Storage::exists(const std::string& file) const {
 
 bool Storage::remove(const std::string& file) {
   if (!validName(file)) return false;
+  if (file == settingsFile_) settings_.reset();
   fs::path p = savePath(file);
   std::error_code ec;
   fs::remove(p, ec);

@@ -261,7 +261,7 @@ TEST(KillTest, AKillAtAnyMomentLosesNoSaveAndTheNextRunReachesHome) {
 
     EXPECT_EQ(savedClubFault(saves, players, startWorth), "");
     EXPECT_EQ(litterFault(saves, saveNames), "");
-    Storage st(saves, folder.storage().dataDir());
+    Storage st(saves, folder.storage().data());
     EXPECT_EQ(st.readNumber(kSection, "gdpr", 0), 1) << "settings lost";
     EXPECT_EQ(st.readNumber(kSection, "tutorial", 0), 1) << "settings lost";
 

@@ -196,25 +196,25 @@ TEST_F(StorageTest, SettingsTextFormIsReadAsWritten) {
   }
 }
 
-// The three writers, each cut half-way at many points: the reader sees the old contents, and the
-// next whole write goes through.
-TEST_F(StorageTest, AKilledWriteLeavesTheOldOrTheNewFile) {
-  struct Kind {
-    const char* file;
-    std::function<bool(Storage&, int)> write;                // writes generation n
-    std::function<std::optional<std::string>(Storage&)> read;  // what a reader sees
-  };
-  auto mapText = [](const std::optional<ValueMap>& m) -> std::optional<std::string> {
-    if (!m) return std::nullopt;
-    return m->at("managername").text() + "|" + m->at("funds").text();
-  };
-  const Kind kinds[] = {
+// The writers of save files, each with what a reader sees of it.
+struct Writer {
+  const char* file;
+  std::function<bool(Storage&, int)> write;                  // writes generation n
+  std::function<std::optional<std::string>(Storage&)> read;  // what a reader sees
+};
+
+const std::vector<Writer>& writers() {
+  static const std::vector<Writer> all = {
       {"baseplayers.dat",
        [](Storage& s, int n) {
          return s.saveMap("baseplayers.dat", {{"managername", Value(kTrickyName + std::to_string(n))},
                                               {"funds", Value(1000 * n)}});
        },
-       [&](Storage& s) { return mapText(s.loadMap("baseplayers.dat")); }},
+       [](Storage& s) -> std::optional<std::string> {
+         auto m = s.loadMap("baseplayers.dat");
+         if (!m) return std::nullopt;
+         return m->at("managername").text() + "|" + m->at("funds").text();
+       }},
       {"tempdat.ini",
        [](Storage& s, int n) { return s.writeText("profile data", "name", kTrickyName + std::to_string(n)); },
        [](Storage& s) -> std::optional<std::string> {
@@ -223,7 +223,23 @@ TEST_F(StorageTest, AKilledWriteLeavesTheOldOrTheNewFile) {
        }},
       {"save_file1.txt", [](Storage& s, int n) { return s.writeLine("save_file1.txt", std::to_string(n) + ".25"); },
        [](Storage& s) { return s.readLine("save_file1.txt"); }},
+      {"notes.json", [](Storage& s, int n) { return s.writeFileAtomic("notes.json", "{\"n\":" + std::to_string(n) + "}"); },
+       [](Storage& s) { return s.readFileRaw("notes.json"); }},
   };
+  return all;
+}
+
+// What a reader sees after a restart.
+std::optional<std::string> readAfresh(const Writer& w, const std::filesystem::path& save,
+                                      const std::filesystem::path& data) {
+  Storage s(save, data);
+  return w.read(s);
+}
+
+// Every writer, cut half-way at many points: the reader sees the old contents, and the next whole
+// write goes through.
+TEST_F(StorageTest, AKilledWriteLeavesTheOldOrTheNewFile) {
+  const auto& kinds = writers();
   const std::size_t cuts[] = {0, 1, 7, 20, 40, 10000};
 
   for (const auto& kind : kinds) {
@@ -522,6 +538,273 @@ TEST_F(StorageTest, NumbersReadFromTextAreTheNearestDouble) {
   std::string huge(400, '9');
   EXPECT_TRUE(std::isfinite(textToNumber(huge)));
   EXPECT_GT(textToNumber(huge), 1e300);
+}
+
+// --- the settings file's check line -------------------------------------------------------------
+
+// Damage that the check line finds (a file from before it can only be taken as it is).
+const std::vector<Damage>& settingsDamages() {
+  static const std::vector<Damage> all = {
+      {"emptied", [](const std::string&) { return std::string(); }},
+      {"cut in half", [](const std::string& b) { return b.substr(0, b.size() / 2); }},
+      {"cut inside the check line", [](const std::string& b) { return b.substr(0, 5); }},
+      {"last byte lost", [](const std::string& b) { return b.substr(0, b.size() - 1); }},
+      {"byte added", [](const std::string& b) { return b + "\n"; }},
+      {"value byte flipped",
+       [](const std::string& b) {
+         std::string d = b;
+         d[d.size() - 2] ^= 0x02;  // "tutorial=1" becomes "tutorial=3"
+         return d;
+       }},
+      {"checksum digit changed",
+       [](const std::string& b) {
+         std::string d = b;
+         std::size_t nl = d.find('\n');
+         d[nl - 1] = d[nl - 1] == '0' ? '1' : '0';
+         return d;
+       }},
+  };
+  return all;
+}
+
+TEST_F(StorageTest, DamagedSettingsFallBackToTheBackupAndNeverReplaceIt) {
+  for (const auto& damage : settingsDamages()) {
+    for (bool hadBackup : {true, false}) {
+      SCOPED_TRACE(std::string(damage.what) + (hadBackup ? ", with a backup" : ", no backup"));
+      std::filesystem::remove_all(save_);
+      {
+        Storage s(save_, data_);
+        if (hadBackup) {
+          ASSERT_TRUE(s.writeNumber("profile data", "gdpr", 1));
+        }
+        ASSERT_TRUE(s.writeNumber("profile data", "tutorial", 1));
+      }
+      const std::string backup = hadBackup ? slurp(save_ / "tempdat.ini.bak") : "";
+      const std::string bad = damage.apply(slurp(save_ / "tempdat.ini"));
+      spit(save_ / "tempdat.ini", bad);
+
+      Storage s(save_, data_);
+      // The backup's version ("gdpr" only), or nothing at all: never the damaged choices.
+      EXPECT_EQ(s.readNumber("profile data", "gdpr", 0), hadBackup ? 1 : 0);
+      EXPECT_FALSE(s.hasKey("profile data", "tutorial"));
+
+      // The next write keeps the damaged bytes aside; the good backup stays as it was.
+      ASSERT_TRUE(s.writeNumber("profile data", "sound", 0));
+      EXPECT_EQ(slurp(save_ / "tempdat.ini.bad-1"), bad);
+      if (hadBackup) {
+        EXPECT_EQ(slurp(save_ / "tempdat.ini.bak"), backup);
+      }
+      Storage again = reopened();
+      EXPECT_EQ(again.readNumber("profile data", "gdpr", 0), hadBackup ? 1 : 0);
+      EXPECT_TRUE(again.hasKey("profile data", "sound"));
+    }
+  }
+}
+
+TEST_F(StorageTest, SettingsFromBeforeTheCheckLineAreReadAndGetItAtTheNextWrite) {
+  const std::string old = "[profile data]\ngdpr=1\nmanagername=\"K7\"\n";
+  spit(save_ / "tempdat.ini", old);
+  EXPECT_EQ(storage_.readNumber("profile data", "gdpr", 0), 1);
+  EXPECT_EQ(storage_.readText("profile data", "managername", ""), "K7");
+
+  ASSERT_TRUE(storage_.writeNumber("profile data", "sound", 1));
+  const std::string now = slurp(save_ / "tempdat.ini");
+  EXPECT_EQ(now.rfind("; check ", 0), 0u) << now;
+  // Still a plain INI file to anything that reads one.
+  const IniDoc doc = IniDoc::parse(now);
+  ASSERT_NE(doc.get("profile data", "gdpr"), nullptr);
+  EXPECT_EQ(*doc.get("profile data", "gdpr"), Value(1));
+  EXPECT_EQ(*doc.get("profile data", "sound"), Value(1));
+  // The old file was good, so it is the backup.
+  EXPECT_EQ(slurp(save_ / "tempdat.ini.bak"), old);
+}
+
+TEST_F(StorageTest, SettingsCheckLine) {
+  const std::string text = "[profile data]\ngdpr=1\n";
+  const std::string sealed = Storage::sealSettings(text);
+  std::string upper = sealed;
+  for (std::size_t i = 8; upper[i] != '\n'; ++i) upper[i] = static_cast<char>(std::toupper(upper[i]));
+  std::string otherSum = sealed;
+  otherSum.replace(otherSum.find('\n') - 16, 16, "0123456789abcdef");
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::optional<std::string> text;
+  } cases[] = {
+      {"sealed", sealed, text},
+      {"sealed nothing", Storage::sealSettings(""), ""},
+      {"from before the check line", text, text},
+      {"another comment first", "; mine\n" + text, "; mine\n" + text},
+      {"empty", "", std::nullopt},
+      {"cut in the check word", "; che", std::nullopt},
+      {"check word alone", "; check ", std::nullopt},
+      {"check line alone", sealed.substr(0, sealed.find('\n') + 1), std::nullopt},
+      {"another checksum", otherSum, std::nullopt},
+      {"checksum in capitals", upper, upper == sealed ? std::optional<std::string>(text) : std::nullopt},
+      {"CRLF after the check line", sealed.substr(0, sealed.find('\n')) + "\r" + sealed.substr(sealed.find('\n')), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Storage::unsealSettings(c.bytes), c.text);
+  }
+}
+
+TEST_F(StorageTest, SettingsAreReadOnceAndEveryWriteIsOnDiskAtOnce) {
+  ASSERT_TRUE(storage_.writeNumber("profile data", "sound", 1));
+  EXPECT_EQ(reopened().readNumber("profile data", "sound", 0), 1);
+
+  // What is read once is kept: a change behind its back is not seen, and the next write puts
+  // down what it holds.
+  spit(save_ / "tempdat.ini", Storage::sealSettings("[profile data]\nsound=5\n"));
+  EXPECT_EQ(storage_.readNumber("profile data", "sound", 0), 1);
+  ASSERT_TRUE(storage_.writeNumber("profile data", "music", 1));
+  EXPECT_EQ(reopened().readNumber("profile data", "sound", 0), 1);
+  EXPECT_EQ(reopened().readNumber("profile data", "music", 0), 1);
+
+  // Its own writes of the file by other means are not missed.
+  ASSERT_TRUE(storage_.writeFileAtomic("tempdat.ini", Storage::sealSettings("[profile data]\nsound=7\n")));
+  EXPECT_EQ(storage_.readNumber("profile data", "sound", 0), 7);
+  ASSERT_TRUE(storage_.remove("tempdat.ini"));
+  EXPECT_FALSE(storage_.hasKey("profile data", "sound"));
+}
+
+// --- sizes, backups that cannot be kept, the write observer, stale temp files -----------------
+
+TEST_F(StorageTest, AFileFarTooBigIsRefusedAndItsBackupRead) {
+  constexpr std::uintmax_t kHuge = std::uintmax_t{100} << 20;
+  for (const auto& w : writers()) {
+    for (bool hadBackup : {true, false}) {
+      SCOPED_TRACE(std::string(w.file) + (hadBackup ? ", with a backup" : ", no backup"));
+      std::filesystem::remove_all(save_);
+      std::filesystem::create_directories(save_);
+      std::optional<std::string> first;
+      {
+        Storage s(save_, data_);
+        ASSERT_TRUE(w.write(s, 1));
+        first = readAfresh(w, save_, data_);
+        if (hadBackup) {
+          ASSERT_TRUE(w.write(s, 2));
+        }
+      }
+      // Sparse: a hundred megabytes to anything that asks its size, and no time to make.
+      std::filesystem::resize_file(save_ / w.file, kHuge);
+
+      Storage s(save_, data_);
+      EXPECT_EQ(w.read(s), hadBackup ? first : std::nullopt);
+      ASSERT_TRUE(w.write(s, 3));
+      EXPECT_EQ(std::filesystem::file_size(save_ / (std::string(w.file) + ".bad-1")), kHuge);
+      auto now = readAfresh(w, save_, data_);
+      ASSERT_TRUE(now.has_value());
+      EXPECT_NE(now, first);
+    }
+  }
+}
+
+// Each reader's limit: a file of exactly that size is read, one byte more is refused; a writer
+// never puts down what its reader would refuse.
+TEST_F(StorageTest, EachReaderTakesFilesUpToItsLimit) {
+  struct Case {
+    const char* what;
+    std::filesystem::path file;
+    std::size_t limit;
+    std::function<std::string(std::size_t)> bytesOf;  // a good file of that size
+    std::function<bool(Storage&)> read;               // accepted?
+  } cases[] = {
+      {"one-line file", save_ / "save_file1.txt", Storage::kMaxLine,
+       [](std::size_t n) { return std::string(n, '7'); },
+       [](Storage& s) { return s.readLine("save_file1.txt").has_value(); }},
+      {"settings", save_ / "tempdat.ini", Storage::kMaxSaveFile,
+       [](std::size_t n) { return "k=\"" + std::string(n - 5, 'x') + "\"\n"; },
+       [](Storage& s) { return s.hasKey("", "k"); }},
+      {"CSV", data_ / "t.csv", Storage::kMaxCsv,
+       [](std::size_t n) { return std::string(n, 'a'); },
+       [](Storage& s) { return s.readCsv("t.csv").has_value(); }},
+  };
+  for (const auto& c : cases) {
+    for (std::size_t size : {c.limit, c.limit + 1}) {
+      SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(size) + " bytes");
+      std::filesystem::remove_all(save_);
+      std::filesystem::create_directories(save_);
+      spit(c.file, c.bytesOf(size));
+      Storage s(save_, data_);
+      EXPECT_EQ(c.read(s), size == c.limit);
+    }
+  }
+  EXPECT_TRUE(storage_.writeLine("save_file1.txt", std::string(Storage::kMaxLine - 1, '7')));
+  EXPECT_FALSE(storage_.writeLine("save_file1.txt", std::string(Storage::kMaxLine, '7')));
+  EXPECT_EQ(storage_.readLine("save_file1.txt"), std::string(Storage::kMaxLine - 1, '7'));
+}
+
+TEST_F(StorageTest, ABackupThatCannotBeWrittenDoesNotStopTheSave) {
+  for (const auto& w : writers()) {
+    SCOPED_TRACE(w.file);
+    std::filesystem::remove_all(save_);
+    Storage s(save_, data_);
+    std::vector<std::string> logged;
+    s.setLogger([&](const std::string& line) { logged.push_back(line); });
+    ASSERT_TRUE(w.write(s, 1));
+    // A folder standing where the backup goes.
+    const auto bak = save_ / (std::string(w.file) + ".bak");
+    std::filesystem::create_directories(bak / "inside");
+    ASSERT_TRUE(w.write(s, 2));
+    ASSERT_TRUE(w.write(s, 3));
+
+    ScratchDir control;
+    Storage c(control.path(), data_);
+    ASSERT_TRUE(w.write(c, 3));
+    EXPECT_EQ(readAfresh(w, save_, data_), w.read(c));
+    EXPECT_TRUE(std::filesystem::is_directory(bak / "inside"));
+    EXPECT_EQ(listing(save_), (std::vector<std::string>{w.file, std::string(w.file) + ".bak"}));
+    ASSERT_EQ(logged.size(), 2u);  // the second and the third write
+    EXPECT_NE(logged[0].find("backup"), std::string::npos) << logged[0];
+  }
+}
+
+TEST_F(StorageTest, TheObserverHearsHowEveryWriteWent) {
+  std::vector<std::pair<std::string, bool>> heard;
+  auto listen = [&](Storage& s) {
+    s.setWriteObserver([&](const std::string& file, bool ok) { heard.emplace_back(file, ok); });
+  };
+  for (const auto& w : writers()) {
+    SCOPED_TRACE(w.file);
+    heard.clear();
+    Storage s(save_, data_);
+    listen(s);
+    ASSERT_TRUE(w.write(s, 1));
+    // A folder where the temp file goes: the write cannot happen, as on a full disk.
+    const auto tmp = save_ / (std::string(w.file) + ".tmp");
+    std::filesystem::create_directories(tmp / "inside");
+    EXPECT_FALSE(w.write(s, 2));
+    std::filesystem::remove_all(tmp);
+    EXPECT_TRUE(w.write(s, 3));
+    EXPECT_EQ(heard, (std::vector<std::pair<std::string, bool>>{{w.file, true}, {w.file, false}, {w.file, true}}));
+  }
+
+  heard.clear();
+  listen(storage_);
+  EXPECT_TRUE(storage_.updateMap("es.dat", {{"won", Value(1)}}));
+  EXPECT_FALSE(storage_.updateMap("../es.dat", {{"won", Value(1)}}));
+  EXPECT_FALSE(storage_.writeLine("save_file2.txt", std::string(Storage::kMaxLine, '7')));
+  storage_.failNextWriteAfter(3);
+  EXPECT_FALSE(storage_.writeNumber("profile data", "sound", 1));
+  EXPECT_EQ(heard, (std::vector<std::pair<std::string, bool>>{
+                       {"es.dat", true}, {"../es.dat", false}, {"save_file2.txt", false}, {"tempdat.ini", false}}));
+}
+
+TEST_F(StorageTest, TempFilesOfKilledWritesAreClearedAtStart) {
+  ASSERT_TRUE(storage_.saveMap("baseplayers.dat", {{"funds", Value(1)}}));
+  storage_.failNextWriteAfter(5);
+  EXPECT_FALSE(storage_.saveMap("baseplayers.dat", {{"funds", Value(2)}}));
+  storage_.failNextWriteAfter(0);
+  EXPECT_FALSE(storage_.writeLine("save_file1.txt", "1"));
+  spit(save_ / "tempdat.ini.bak.tmp", "half a backup");
+  std::filesystem::create_directories(save_ / "kept.tmp");  // not a file of ours
+  EXPECT_EQ(listing(save_), (std::vector<std::string>{"baseplayers.dat", "baseplayers.dat.tmp", "kept.tmp",
+                                                      "save_file1.txt.tmp", "tempdat.ini.bak.tmp"}));
+
+  Storage next = reopened();
+  EXPECT_EQ(listing(save_), (std::vector<std::string>{"baseplayers.dat", "kept.tmp"}));
+  EXPECT_EQ(next.loadMap("baseplayers.dat"), (ValueMap{{"funds", Value(1)}}));
 }
 
 }  // namespace

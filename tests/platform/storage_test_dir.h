@@ -1,5 +1,6 @@
 #pragma once
-// Helpers of the file-service tests: a fresh folder per test, whole-file reads and writes.
+// Helpers of the file-service tests: a fresh folder per test, whole-file reads and writes, data
+// files held in memory (as a packaged app holds them: no folder to open).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,9 +11,12 @@
 #include <iomanip>
 #include <iostream>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/data_files.h"
 #include "platform/value.h"
 #include "support/scratch_dir.h"
 
@@ -49,5 +53,20 @@ inline std::vector<std::string> listing(const std::filesystem::path& dir) {
   std::sort(names.begin(), names.end());
   return names;
 }
+
+class MemoryDataFiles : public tovik::DataFiles {
+public:
+  std::map<std::string, std::string> files;
+  mutable std::vector<std::string> asked;  // every path read, in order
+
+protected:
+  std::optional<std::string> readValid(const std::string& relPath, std::size_t maxBytes) const override {
+    asked.push_back(relPath);
+    auto it = files.find(relPath);
+    if (it == files.end() || it->second.size() > maxBytes) return std::nullopt;
+    return it->second;
+  }
+  bool existsValid(const std::string& relPath) const override { return files.count(relPath) != 0; }
+};
 
 }  // namespace storage_test

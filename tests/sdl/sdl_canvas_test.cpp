@@ -293,7 +293,7 @@ TEST_F(SdlFixture, GlyphsTheGameFontLacksComeFromTheFallback) {
 TEST(FontRuns, SplitByWhichFontHasTheGlyph) {
   ASSERT_EQ(TTF_Init(), 0);
   {
-    Fonts f(findFonts(dataDir(), {}));
+    Fonts f(findFonts(nullptr, {}));
     ASSERT_TRUE(f.usable(Font::Score100));
     // The score font has capitals but no star.
     auto runs = f.splitRuns(Font::Score100, 40, "AB \xE2\x98\x85\xE2\x98\x85 CD");

@@ -27,43 +27,56 @@ std::string fcMatch(const char* pattern) {
   return isFile(out) ? out : std::string();
 }
 
-std::string pick(const std::filesystem::path& dataDir, const std::string& configured,
-                 std::initializer_list<const char*> known, const char* pattern) {
+// Big enough for any font with a wide range of scripts.
+constexpr std::size_t kMaxFontFile = std::size_t{64} << 20;
+
+FontFile pick(const DataFiles* data, const std::string& configured, std::initializer_list<const char*> known,
+              const char* pattern) {
   if (!configured.empty()) {
-    std::filesystem::path p(configured);
-    if (p.is_relative()) p = dataDir / p;
-    if (isFile(p)) return p.string();
+    if (std::filesystem::path(configured).is_absolute()) {
+      if (isFile(configured)) return {configured, nullptr};
+    } else if (data) {
+      if (auto bytes = data->read(configured, kMaxFontFile))
+        return {configured, std::make_shared<const std::string>(std::move(*bytes))};
+    }
   }
   for (const char* k : known)
-    if (isFile(k)) return k;
-  return fcMatch(pattern);
+    if (isFile(k)) return {k, nullptr};
+  return {fcMatch(pattern), nullptr};
 }
 
-TTF_Font* openFile(const std::string& file, int px) {
+TTF_Font* openFile(const FontFile& file, int px) {
   if (file.empty()) return nullptr;
-  TTF_Font* f = TTF_OpenFont(file.c_str(), px);
+  TTF_Font* f = nullptr;
+  if (file.bytes) {
+    // The bytes stay with the Fonts for as long as the font is open.
+    SDL_RWops* rw = SDL_RWFromConstMem(file.bytes->data(), static_cast<int>(file.bytes->size()));
+    f = rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
+  } else {
+    f = TTF_OpenFont(file.name.c_str(), px);
+  }
   if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
   return f;
 }
 
 }  // namespace
 
-FontFiles findFonts(const std::filesystem::path& dataDir, const ConfigLookup& config) {
+FontFiles findFonts(const DataFiles* data, const ConfigLookup& config) {
   auto cfg = [&](const char* key) { return config ? config(key) : std::string(); };
   FontFiles f;
-  f.game = pick(dataDir, cfg("game"),
+  f.game = pick(data, cfg("game"),
                 {"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
                  "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf"},
                 "Comfortaa:bold");
-  f.commentary = pick(dataDir, cfg("commentary"),
+  f.commentary = pick(data, cfg("commentary"),
                       {"/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf",
                        "/usr/share/fonts/truetype/comic-neue/ComicNeue-Bold.ttf"},
                       "Comic Neue:bold");
-  f.score = pick(dataDir, cfg("score"),
+  f.score = pick(data, cfg("score"),
                  {"/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf",
                   "/usr/share/fonts/truetype/bebas-neue/BebasNeue-Regular.ttf"},
                  "Bebas Neue");
-  f.fallback = pick(dataDir, cfg("fallback"), {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
+  f.fallback = pick(data, cfg("fallback"), {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
                     "DejaVu Sans:bold");
   // Any font is better than no text at all.
   if (f.commentary.empty()) f.commentary = f.game;
@@ -191,12 +204,12 @@ TTF_Font* Fonts::open(Font f, int px) {
   px = std::clamp(px, 1, 1000);
   auto key = std::make_pair(static_cast<int>(f), px);
   if (auto it = open_.find(key); it != open_.end()) return it->second;
-  const std::string& file =
+  const FontFile& file =
       f == Font::Commentary24 ? files_.commentary : f == Font::Score100 ? files_.score : files_.game;
   TTF_Font* font = openFile(file, px);
-  if (!font && !failed_[file]) {
-    failed_[file] = true;
-    SDL_Log("tovik: cannot open the font '%s': %s", file.c_str(), TTF_GetError());
+  if (!font && !failed_[file.name]) {
+    failed_[file.name] = true;
+    SDL_Log("tovik: cannot open the font '%s': %s", file.name.c_str(), TTF_GetError());
   }
   open_[key] = font;
   return font;

@@ -8,22 +8,32 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/data_files.h"
 
 namespace tovik::sdl {
 
-struct FontFiles {
-  std::string game, commentary, score, fallback;
+// One font file: a font of the system by its path, or a file of the game's data held in memory
+// (the data need not be a folder).
+struct FontFile {
+  std::string name;                          // the path, or the name inside the data
+  std::shared_ptr<const std::string> bytes;  // the contents, for a file of the data
+  bool empty() const { return name.empty(); }
 };
 
-// Configured names first (a path, absolute or inside the data folder), then the files of the
-// Debian font packages, then whatever fontconfig offers. An empty name: that font was not found.
+struct FontFiles {
+  FontFile game, commentary, score, fallback;
+};
+
+// Configured names first (an absolute path, or a file of the data), then the files of the Debian
+// font packages, then whatever fontconfig offers. An empty one: that font was not found.
 using ConfigLookup = std::function<std::string(const std::string& key)>;
-FontFiles findFonts(const std::filesystem::path& dataDir, const ConfigLookup& config);
+FontFiles findFonts(const DataFiles* data, const ConfigLookup& config);
 
 // The font's size at one pixel per unit.
 int baseSize(Font f);

@@ -65,7 +65,7 @@ void Backend::attach(Host& host) {
   canvas_->setArt(&host.art());
   Log* log = &host.log();
   canvas_->setLogger([log](const std::string& line) { log->line(line); });
-  canvas_->setFonts(findFonts(host.options().dataDir,
+  canvas_->setFonts(findFonts(&host.data(),
                               [&host](const std::string& key) { return host.config("fonts", key); }));
 }
 
