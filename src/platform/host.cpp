@@ -8,13 +8,6 @@ namespace tovik {
 
 namespace {
 
-// Length of a sound for the headless backend: one-shots end after it, so "is it still playing"
-// answers as it would with a device.
-double soundLength(const std::string& name) {
-  if (name.rfind("Soundtrack", 0) == 0 || name == "Soundcrowdmur") return 60.0;
-  return 2.0;
-}
-
 std::string readAll(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   if (!in) return {};
@@ -46,7 +39,7 @@ Host::Host(HostOptions opt) : opt_(std::move(opt)) {
   if (opt_.audio) {
     audio_ = opt_.audio;
   } else {
-    headlessAudio_ = std::make_unique<HeadlessAudio>(soundLength);
+    headlessAudio_ = std::make_unique<HeadlessAudio>();
     audio_ = headlessAudio_.get();
   }
   if (opt_.device) {
