@@ -3,6 +3,7 @@
 #include "game/install.h"
 #include "platform/host.h"
 #include "platform/world.h"
+#include "sound/catalogue.h"
 #include "squad/portrait/portrait.h"
 
 namespace tovik {
@@ -14,6 +15,8 @@ const char* const kStartupOrder[] = {"Room0_loadscreen", "room0_gdpr", "Room2_tu
 
 void installGame(Host& host, const GameOptions& opt) {
   World& w = host.world();
+  // The game's sounds: a backend that synthesises starts making them now, before the first screen.
+  host.audio().setCatalogue(sound::catalogue());
   // Every player's face is drawn from his number.
   addPortraitGenerator(host.art());
   w.setGameStart([opt](World& world) {

@@ -1,13 +1,20 @@
 #pragma once
-// Sound: every named sound and track is synthesised at start-up by our own code.
+// Sound: every named sound and track is synthesised at start-up by our own code, from the
+// catalogue the game hands over.
 #include <string>
 #include <vector>
+
+#include "platform/synth/synth.h"
 
 namespace tovik {
 
 class Audio {
 public:
   virtual ~Audio() = default;
+  // The game's sounds, handed over once while the game is wired in (a later catalogue is ignored).
+  // A backend that synthesises starts making them at once.
+  virtual void setCatalogue(const synth::SoundCatalogue& sounds) = 0;
+  // A sound asked for before it is made plays as soon as it is (and counts as playing meanwhile).
   virtual void play(const std::string& name, bool loop, double gain = 1.0, double pitch = 1.0) = 0;
   virtual void stop(const std::string& name) = 0;
   virtual void stopAll() = 0;

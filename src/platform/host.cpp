@@ -5,13 +5,6 @@ namespace tovik {
 
 namespace {
 
-// Length of a sound for the headless backend: one-shots end after it, so "is it still playing"
-// answers as it would with a device.
-double soundLength(const std::string& name) {
-  if (name.rfind("Soundtrack", 0) == 0 || name == "Soundcrowdmur") return 60.0;
-  return 2.0;
-}
-
 constexpr std::size_t kMaxConfig = std::size_t{1} << 20;
 
 }  // namespace
@@ -39,7 +32,7 @@ Host::Host(HostOptions opt) : opt_(std::move(opt)) {
   if (opt_.audio) {
     audio_ = opt_.audio;
   } else {
-    headlessAudio_ = std::make_unique<HeadlessAudio>(soundLength);
+    headlessAudio_ = std::make_unique<HeadlessAudio>();
     audio_ = headlessAudio_.get();
   }
   if (opt_.device) {

@@ -9,6 +9,7 @@
 #include "shell/effects/toast.h"
 #include "shell/effects/transition.h"
 #include "shell/firstrun/tutorial.h"
+#include "sound/sounds.h"
 
 namespace tovik {
 
@@ -20,11 +21,11 @@ void registerKinds(World& w) {
   w.registerKind<SfxButton>("sfxbutton");
   // One behaviour, each button naming its jingle; the first is the family's parent.
   w.registerKind<JingleButton>("sound1", "", [](JingleButton& b) {
-    b.jingle = "Soundopening_1";
+    b.jingle = sound::Soundopening_1;
     b.title = "JINGLE 1";
   });
   w.registerKind<JingleButton>("sound3", "sound1", [](JingleButton& b) {
-    b.jingle = "Soundopening_3";
+    b.jingle = sound::Soundopening_3;
     b.title = "JINGLE 2";
   });
   w.registerKind<Toast>("toast");

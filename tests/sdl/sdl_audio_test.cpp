@@ -42,7 +42,7 @@ SdlAudio::Maker maker(Gate* gate = nullptr) {
   return [gate](const std::string& name, int) {
     if (gate) gate->wait();
     if (name == "Soundtrack1") return tone(1.0, true);
-    if (name == "Soundping") return tone(0.1);
+    if (name == "Soundping" || name == "Soundpong") return tone(0.1);
     return synth::SoundBuffer{};
   };
 }
@@ -95,39 +95,59 @@ TEST_P(SoundBothWays, StopAllSilencesEverything) {
   EXPECT_TRUE(audio_->playing().empty());
 }
 
-TEST_P(SoundBothWays, AskedForBeforeItIsReady) {
+// A sound asked for before it is made waits, counted as playing, and starts once made: a loop
+// looped, a one-shot once.
+TEST_P(SoundBothWays, AskedForBeforeItIsReadyPlaysOnceReady) {
   Gate gate;
-  audio_->startSynthesis({"Soundping", "Soundtrack1"}, maker(&gate));
-  audio_->play("Soundtrack1", true, 0.5);  // a loop: waits and starts once ready
-  audio_->play("Soundping", false);        // a one-shot: its moment has passed
-  EXPECT_TRUE(audio_->isPlaying("Soundtrack1"));
-  EXPECT_FALSE(audio_->isPlaying("Soundping"));
+  audio_->startSynthesis({"Soundpong", "Soundping", "Soundtrack1"}, maker(&gate));
+  audio_->play("Soundping", true, 0.5);
+  audio_->play("Soundpong", false);
+  audio_->setGain("Soundping", 0.4);
+  EXPECT_TRUE(audio_->isPlaying("Soundping"));
+  EXPECT_TRUE(audio_->isPlaying("Soundpong"));
+  EXPECT_EQ(audio_->playing(), (std::vector<std::string>{"Soundping", "Soundpong"}));
   gate.release();
   waitReady(*audio_);
-  EXPECT_TRUE(audio_->isPlaying("Soundtrack1"));
-  EXPECT_FALSE(audio_->isPlaying("Soundping"));
+  EXPECT_TRUE(audio_->isPlaying("Soundping"));
+  EXPECT_TRUE(audio_->isPlaying("Soundpong"));
+  EXPECT_FALSE(audio_->isPlaying("Soundtrack1")) << "made, never asked for";
+  // Half a second on, the 0.1 s loop still goes round and the one-shot is over.
+  for (int i = 0; i < 30; ++i) {
+    audio_->frameTick();
+    std::this_thread::sleep_for(std::chrono::milliseconds(17));
+  }
+  EXPECT_TRUE(audio_->isPlaying("Soundping"));
+  EXPECT_FALSE(audio_->isPlaying("Soundpong"));
 }
 
-TEST_P(SoundBothWays, AWaitingLoopStoppedNeverStarts) {
+TEST_P(SoundBothWays, AWaitingSoundStoppedNeverStarts) {
   Gate gate;
-  audio_->startSynthesis({"Soundtrack1"}, maker(&gate));
+  audio_->startSynthesis({"Soundping", "Soundtrack1"}, maker(&gate));
   audio_->play("Soundtrack1", true);
+  audio_->play("Soundping", false);
+  audio_->stop("Soundping");
+  EXPECT_FALSE(audio_->isPlaying("Soundping"));
+  EXPECT_TRUE(audio_->isPlaying("Soundtrack1")) << "only the one stopped";
   audio_->stopAll();
+  EXPECT_FALSE(audio_->isPlaying("Soundtrack1"));
   gate.release();
   waitReady(*audio_);
   audio_->frameTick();
-  EXPECT_FALSE(audio_->isPlaying("Soundtrack1"));
+  EXPECT_TRUE(audio_->playing().empty());
 }
 
 TEST_P(SoundBothWays, UnknownAndEmptySoundsAreQuiet) {
   audio_->startSynthesis({"Soundnothing"}, maker());
   waitReady(*audio_);
   audio_->play("Soundnothing", false);
+  audio_->play("Soundnothing", true);
   audio_->play("Soundnever", false);
+  audio_->play("Soundnever", true);  // never to be made: nothing waits for it
   audio_->setGain("Soundnever", 0.3);
   audio_->stop("Soundnever");
   EXPECT_FALSE(audio_->isPlaying("Soundnothing"));
   EXPECT_FALSE(audio_->isPlaying("Soundnever"));
+  EXPECT_TRUE(audio_->playing().empty());
 }
 
 TEST_P(SoundBothWays, ClosesWhileStillSynthesising) {

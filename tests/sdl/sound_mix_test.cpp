@@ -1,15 +1,18 @@
 // Every sound of the game, played the way the game plays it, reaches the mixed output of the
-// sound device, and leaves it once stopped; with the music switched off no track is heard. The
-// output is read back as the mixer hands it to the (dummy) device, in real time.
+// sound device, and leaves it once stopped; with the music switched off no track is heard; a fresh
+// start is heard from its first jingle on. The output is read back as the mixer hands it to the
+// (dummy) device, in real time.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +26,8 @@
 #include "sdl_fixture.h"
 #include "shell/sound/sound.h"
 #include "shell/sound/soundcontrol.h"
+#include "sound/catalogue.h"
+#include "sound/sounds.h"
 
 namespace tovik::sdl {
 namespace {
@@ -68,7 +73,50 @@ private:
 };
 
 bool isMenuTrack(const std::string& n) {
-  return n == "Soundtrack1" || n == "Soundtrack2" || n == "Soundtrack3" || n == "Soundtrack4";
+  return std::find(std::begin(sound::kMenuTrackNames), std::end(sound::kMenuTrackNames), n) !=
+         std::end(sound::kMenuTrackNames);
+}
+
+bool isJingle(const std::string& n) {
+  return std::find(std::begin(sound::kJingleNames), std::end(sound::kJingleNames), n) != std::end(sound::kJingleNames);
+}
+
+// Runs game frames at about 60 a second for this much real time and says what came out.
+// On a busy machine the sound thread may fall behind: listen on (up to a few seconds) until at
+// least 3/4 of the asked-for time has come out of the mixer, so no verdict rests on no output.
+Level listenTo(Meter& meter, World& world, double seconds) {
+  meter.take();
+  const auto start = Clock::now();
+  const auto end = start + std::chrono::duration<double>(seconds);
+  const auto latest = start + std::chrono::seconds(5);
+  const double wanted = 0.75 * seconds * 44100 * 2;
+  Level sum;
+  double sumSq = 0;
+  while (Clock::now() < latest) {
+    world.frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    Level part = meter.take();
+    sumSq += part.rms * part.rms * static_cast<double>(part.samples);
+    sum.samples += part.samples;
+    sum.peak = std::max(sum.peak, part.peak);
+    if (Clock::now() >= end && static_cast<double>(sum.samples) >= wanted) break;
+  }
+  sum.rms = sum.samples ? std::sqrt(sumSq / static_cast<double>(sum.samples)) : 0.0;
+  return sum;
+}
+
+// A game on the sound device as the desktop runs it, on a fresh save folder: a first run.
+std::unique_ptr<Host> freshGame(SdlAudio* audio, const std::filesystem::path& dir) {
+  HostOptions ho;
+  ho.saveDir = dir / "save";
+  ho.dataDir = testing::dataDir();
+  ho.seed = 11;
+  ho.fakeClock = 1.8e9;
+  ho.audio = audio;
+  auto host = std::make_unique<Host>(ho);
+  installGame(*host, GameOptions{});
+  host->world().start();
+  return host;
 }
 
 class SoundMix : public ::testing::Test {
@@ -79,7 +127,7 @@ protected:
     meter_ = new Meter;
     if (!audio_->hasDevice()) return;
     audio_->setOutputTap([](const std::int16_t* s, std::size_t n) { meter_->add(s, n); });
-    audio_->startSynthesis();
+    audio_->setCatalogue(sound::catalogue());
     auto until = Clock::now() + std::chrono::seconds(180);
     while (!audio_->allReady() && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
@@ -94,15 +142,7 @@ protected:
     ASSERT_TRUE(audio_->hasDevice()) << "the dummy audio driver should open";
     ASSERT_TRUE(audio_->allReady()) << "synthesis did not finish";
     dir_ = testing::freshDir("mix");
-    HostOptions ho;
-    ho.saveDir = dir_ / "save";
-    ho.dataDir = testing::dataDir();
-    ho.seed = 11;
-    ho.fakeClock = 1.8e9;
-    ho.audio = audio_;
-    host_ = std::make_unique<Host>(ho);
-    installGame(*host_, GameOptions{});
-    host_->world().start();
+    host_ = freshGame(audio_, dir_);
     ASSERT_NE(soundControl(host_->world()), nullptr);
   }
   void TearDown() override {
@@ -116,29 +156,7 @@ protected:
   SoundControl& control() { return *soundControl(world()); }
   std::vector<std::string> playing() { return audio_->playing(); }
 
-  // Runs game frames at about 60 a second for this much real time and says what came out.
-  // On a busy machine the sound thread may fall behind: listen on (up to a few seconds) until at
-  // least 3/4 of the asked-for time has come out of the mixer, so no verdict rests on no output.
-  Level listen(double seconds) {
-    meter_->take();
-    const auto start = Clock::now();
-    const auto end = start + std::chrono::duration<double>(seconds);
-    const auto latest = start + std::chrono::seconds(5);
-    const double wanted = 0.75 * seconds * 44100 * 2;
-    Level sum;
-    double sumSq = 0;
-    while (Clock::now() < latest) {
-      world().frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(16));
-      Level part = meter_->take();
-      sumSq += part.rms * part.rms * static_cast<double>(part.samples);
-      sum.samples += part.samples;
-      sum.peak = std::max(sum.peak, part.peak);
-      if (Clock::now() >= end && static_cast<double>(sum.samples) >= wanted) break;
-    }
-    sum.rms = sum.samples ? std::sqrt(sumSq / static_cast<double>(sum.samples)) : 0.0;
-    return sum;
-  }
+  Level listen(double seconds) { return listenTo(*meter_, world(), seconds); }
   void frames(int n) {
     for (int i = 0; i < n; ++i) world().frame();
   }
@@ -254,7 +272,8 @@ TEST_F(SoundMix, EverySoundIsHeardWhilePlayingAndNotOnceStopped) {
       {"Soundopening_1", button("Soundopening_1", "sound1")},
       {"Soundopening_3", button("Soundopening_3", "sound3")},
   };
-  const auto& names = synth::soundNames();
+  std::vector<std::string> names;
+  for (const auto& r : sound::catalogue()) names.push_back(r.name);
   for (const auto& [n, way] : special)
     EXPECT_NE(std::find(names.begin(), names.end(), n), names.end()) << n << " is not a sound of the game";
 
@@ -277,13 +296,127 @@ TEST_F(SoundMix, EverySoundIsHeardWhilePlayingAndNotOnceStopped) {
   }
 }
 
-// The synthesis queue: what is wanted first is made first, each sound once, on several threads.
-TEST(SoundSynthesis, EffectsAndJinglesFirstThenMenuMusicThenTheRest) {
-  std::vector<std::string> asked = {"SoundtrackMatch", "Soundtrack2", "Soundping",   "Soundcrowdmur",
-                                    "Soundopening_4",  "Soundtrack1", "SoundtrackFinal", "Soundcash"};
-  EXPECT_EQ(SdlAudio::synthesisOrder(asked),
-            (std::vector<std::string>{"Soundping", "Soundopening_4", "Soundcash", "Soundtrack2", "Soundtrack1",
-                                      "SoundtrackMatch", "Soundcrowdmur", "SoundtrackFinal"}));
+// A first run on a device that has made nothing yet: the jingle the game asks for at once counts
+// as playing while it is made (ahead of what nobody asked for), is heard a few frames after it is
+// ready, and the menu track follows it.
+TEST(SoundFirstRun, TheFirstJingleIsHeardThenAMenuTrack) {
+  const auto t0 = Clock::now();
+  Meter meter;
+  auto audio = std::make_unique<SdlAudio>(true);
+  ASSERT_TRUE(audio->hasDevice()) << "the dummy audio driver should open";
+  audio->setOutputTap([&meter](const std::int16_t* s, std::size_t n) { meter.add(s, n); });
+  const std::filesystem::path dir = testing::freshDir("firstrun");
+  std::unique_ptr<Host> host = freshGame(audio.get(), dir);
+  World& world = host->world();
+  const std::vector<std::string> first = audio->playing();
+  ASSERT_EQ(first.size(), 1u) << ::testing::PrintToString(first);
+  const std::string jingle = first[0];
+  ASSERT_TRUE(isJingle(jingle)) << jingle;
+
+  // Frames at 60 a second in real time, as the desktop runs them, until the jingle comes out (the
+  // menu music would take its place).
+  int frame = 0, readyAt = -1, heardAt = -1;
+  while (heardAt < 0 && frame < SoundControl::kMenuMusicDelay - 1) {
+    if (readyAt < 0 && audio->ready(jingle)) readyAt = frame;
+    world.frame();
+    ++frame;
+    ASSERT_EQ(audio->playing(), std::vector<std::string>{jingle}) << "frame " << frame;
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    if (meter.take().rms > kHeardRms) heardAt = frame;
+  }
+  const double firstJingle = std::chrono::duration<double>(Clock::now() - t0).count();
+  ASSERT_GE(heardAt, 0) << jingle << " is not heard before the menu music (made by frame " << readyAt << ")";
+  EXPECT_GE(readyAt, 0);
+  EXPECT_LE(heardAt - readyAt, 4) << "heard " << heardAt - readyAt << " frames after it was made";
+  std::cout << "first jingle " << jingle << " heard " << firstJingle * 1000 << " ms after start (made by frame "
+            << readyAt << ", heard in frame " << heardAt << ")\n";
+  RecordProperty("first_jingle_ms", static_cast<int>(firstJingle * 1000));
+  Level l = listenTo(meter, world, kListen);
+  EXPECT_GT(l.rms, kHeardRms) << jingle << " stops short";
+
+  // Then a menu track takes over, made or not.
+  auto menuTrackPlays = [&] {
+    std::vector<std::string> p = audio->playing();
+    return std::any_of(p.begin(), p.end(), isMenuTrack);
+  };
+  for (int i = 0; i < 400 && !menuTrackPlays(); ++i) world.frame();
+  const std::vector<std::string> now = audio->playing();
+  ASSERT_EQ(now.size(), 1u) << ::testing::PrintToString(now);
+  ASSERT_TRUE(isMenuTrack(now[0])) << now[0];
+  bool heard = false;
+  for (auto until = Clock::now() + std::chrono::seconds(30); !heard && Clock::now() < until;)
+    heard = listenTo(meter, world, kListen).rms > kHeardRms;
+  EXPECT_TRUE(heard) << now[0] << " is never heard";
+  EXPECT_EQ(audio->playing(), now);
+  host.reset();
+  audio.reset();
+  std::error_code ec;
+  if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir, ec);
+}
+
+// The synthesis queue keeps the order it is given, except that a sound asked for before it is
+// made is made next. Each maker call waits for a turn, so what is being made is seen exactly.
+TEST(SoundSynthesis, MadeInTheOrderGivenAndWhatIsAskedForNext) {
+  struct Turns {
+    std::mutex m;
+    std::condition_variable cv;
+    std::vector<std::string> entered;
+    int turns = 0;
+    void give(int n) {
+      {
+        std::lock_guard<std::mutex> l(m);
+        turns += n;
+      }
+      cv.notify_all();
+    }
+    bool waitEntered(std::size_t n) {
+      std::unique_lock<std::mutex> l(m);
+      return cv.wait_for(l, std::chrono::seconds(10), [&] { return entered.size() >= n; });
+    }
+  } turns;
+  SdlAudio::Maker make = [&turns](const std::string& name, int) {
+    std::unique_lock<std::mutex> l(turns.m);
+    turns.entered.push_back(name);
+    turns.cv.notify_all();
+    turns.cv.wait(l, [&] { return turns.turns > 0; });
+    --turns.turns;
+    synth::SoundBuffer b;
+    b.samples.assign(44100, 500);  // half a second: still playing a frame after it starts
+    return b;
+  };
+  std::vector<std::string> names;
+  for (int i = 0; i < 12; ++i) names.push_back("Soundfx" + std::to_string(i));
+  const auto workers = static_cast<std::size_t>(SdlAudio::workerCount());
+  ASSERT_LT(workers + 2, names.size());
+  auto audio = std::make_unique<SdlAudio>(false);
+  struct OpenUp {  // the workers finish before the audio joins them, whatever fails
+    Turns& t;
+    ~OpenUp() { t.give(1000); }
+  } openUp{turns};
+  audio->startSynthesis(names, make);
+
+  ASSERT_TRUE(turns.waitEntered(workers));
+  {
+    std::lock_guard<std::mutex> l(turns.m);
+    EXPECT_EQ(std::set<std::string>(turns.entered.begin(), turns.entered.end()),
+              std::set<std::string>(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(workers)));
+  }
+  audio->play(names.back(), false);
+  EXPECT_TRUE(audio->isPlaying(names.back())) << "waits, counted as playing";
+  turns.give(1);
+  ASSERT_TRUE(turns.waitEntered(workers + 1));
+  turns.give(1);
+  ASSERT_TRUE(turns.waitEntered(workers + 2));
+  {
+    std::lock_guard<std::mutex> l(turns.m);
+    EXPECT_EQ(turns.entered[workers], names.back()) << "what is asked for is made next";
+    EXPECT_EQ(turns.entered[workers + 1], names[workers]) << "then the queue goes on in its order";
+  }
+  turns.give(1000);
+  for (int i = 0; i < 1000 && !audio->allReady(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  ASSERT_TRUE(audio->allReady());
+  audio->frameTick();
+  EXPECT_TRUE(audio->isPlaying(names.back())) << "started once made";
 }
 
 TEST(SoundSynthesis, WorkersShareTheQueueAndMakeEachSoundOnce) {

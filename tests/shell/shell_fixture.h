@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/install.h"
+#include "sound/catalogue.h"
 #include "support/test_world.h"
 
 namespace tovik::test {
@@ -15,6 +16,7 @@ inline TestWorldOptions shellOnly(std::vector<std::tuple<std::string, std::strin
   o.settings = std::move(settings);
   o.beforeStart = [](Host& h) {
     World& w = h.world();
+    h.audio().setCatalogue(sound::catalogue());  // as the whole game hands it over
     installShell(h);
     w.registerKind<Probe>("probe");
     w.registerScreen({"A", {}, {}});

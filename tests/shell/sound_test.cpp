@@ -218,5 +218,17 @@ TEST(SoundSwitchTest, JingleButtonsPlayWhateverTheSwitchesSay) {
   EXPECT_EQ(tw.audio().playing(), std::vector<std::string>{"Soundopening_3"}) << "every other sound stops";
 }
 
+// The game hands its catalogue over as it is installed: a track played once lasts as long as a
+// track, an effect as long as an effect.
+TEST(SoundControlTest, TheGameHandsItsSoundsToTheAudio) {
+  TestWorld tw;
+  tw.audio().stopAll();
+  tw.audio().play(sound::SoundtrackPenalties, false, 1, 1);
+  tw.audio().play(sound::Soundping, false, 1, 1);
+  tw.run(static_cast<int>(HeadlessAudio::kSoundSeconds * 60) + 1);
+  EXPECT_TRUE(tw.playing(sound::SoundtrackPenalties));
+  EXPECT_FALSE(tw.playing(sound::Soundping));
+}
+
 }  // namespace
 }  // namespace tovik::test

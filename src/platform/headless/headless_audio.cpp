@@ -2,9 +2,15 @@
 
 namespace tovik {
 
+void HeadlessAudio::setCatalogue(const synth::SoundCatalogue& sounds) {
+  if (haveCatalogue_) return;
+  haveCatalogue_ = true;
+  for (const auto& r : sounds)
+    if (r.loop) tracks_.insert(r.name);
+}
+
 void HeadlessAudio::play(const std::string& name, bool loop, double gain, double pitch) {
-  double len = durations_ ? durations_(name) : 1.0;
-  if (len <= 0) len = 1.0;
+  const double len = tracks_.count(name) ? kTrackSeconds : kSoundSeconds;
   playing_.emplace(name, Playing{loop, gain, pitch, len / (pitch > 0 ? pitch : 1)});
   history_.push_back(name);
 }

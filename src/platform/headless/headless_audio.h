@@ -1,7 +1,8 @@
 #pragma once
-// Audio without a device: keeps which sounds play, counting one-shot sounds down by their length.
-#include <functional>
+// Audio without a device: keeps which sounds play, counting one-shot sounds down. Nothing is
+// synthesised: a sound plays the moment it is asked for, for as long as a sound of its kind lasts.
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,11 @@ namespace tovik {
 
 class HeadlessAudio : public Audio {
 public:
-  // Length in seconds of a sound by name (one-shots end after it).
-  using Durations = std::function<double(const std::string&)>;
-  explicit HeadlessAudio(Durations d = {}) : durations_(std::move(d)) {}
+  // Seconds a sound lasts when played once: a track (a looping sound of the catalogue) or anything else.
+  static constexpr double kTrackSeconds = 60;
+  static constexpr double kSoundSeconds = 2;
 
+  void setCatalogue(const synth::SoundCatalogue& sounds) override;
   void play(const std::string& name, bool loop, double gain, double pitch) override;
   void stop(const std::string& name) override;
   void stopAll() override;
@@ -34,7 +36,8 @@ public:
   double gainOf(const std::string& name) const;
 
 private:
-  Durations durations_;
+  bool haveCatalogue_ = false;
+  std::set<std::string> tracks_;
   std::multimap<std::string, Playing> playing_;
   std::vector<std::string> history_;
 };

@@ -41,7 +41,7 @@ int runDesktop(HostOptions hostOpt, const DesktopOptions& opt) {
     std::fprintf(stderr, "tovik: %s\n", b.error().c_str());
     return 1;
   }
-  b.audio().startSynthesis();
+  // The sound is synthesised from the catalogue the game hands over as it is installed.
   b.fill(hostOpt);
   Host host(hostOpt);
   b.attach(host);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
 
 namespace tovik::sdl {
@@ -13,11 +14,6 @@ namespace {
 constexpr double kTick = 1.0 / 60.0;
 
 int pitchKey(double pitch) { return static_cast<int>(std::lround(std::clamp(pitch, 0.1, 10.0) * 100)); }
-
-bool isTrack(const std::string& name) { return name.rfind("Soundtrack", 0) == 0 || name == "Soundcrowdmur"; }
-bool isMenuTrack(const std::string& name) {
-  return name.size() == 11 && name.rfind("Soundtrack", 0) == 0 && name[10] >= '1' && name[10] <= '9';
-}
 
 // Stereo at the device rate, whatever the synthesiser gave.
 std::vector<std::int16_t> toDevice(synth::SoundBuffer b, int rate) {
@@ -96,15 +92,14 @@ SdlAudio::~SdlAudio() {
   if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudio::startSynthesis() { startSynthesis(synth::soundNames(), [](const std::string& n, int r) { return synth::synthesize(n, r); }); }
-
-std::vector<std::string> SdlAudio::synthesisOrder(std::vector<std::string> names) {
-  // The start-up jingle is wanted at once, a menu track 2.5 seconds later, match music only
-  // once a match starts.
-  auto rank = [](const std::string& n) { return !isTrack(n) ? 0 : isMenuTrack(n) ? 1 : 2; };
-  std::stable_sort(names.begin(), names.end(),
-                   [&](const std::string& a, const std::string& b) { return rank(a) < rank(b); });
-  return names;
+void SdlAudio::setCatalogue(const synth::SoundCatalogue& sounds) {
+  if (started_) return;
+  auto book = std::make_shared<const synth::SoundCatalogue>(sounds);
+  std::vector<std::string> names;
+  names.reserve(book->size());
+  for (const auto& r : *book) names.push_back(r.name);
+  startSynthesis(std::move(names),
+                 [book](const std::string& name, int rate) { return synth::synthesize(*book, name, rate); });
 }
 
 int SdlAudio::workerCount() {
@@ -115,24 +110,49 @@ int SdlAudio::workerCount() {
 }
 
 void SdlAudio::startSynthesis(std::vector<std::string> names, Maker make) {
-  if (!workers_.empty()) return;
-  queue_ = synthesisOrder(std::move(names));
+  if (started_) return;
+  started_ = true;
+  for (auto& n : names)
+    if (queued_.emplace(n, queue_.size()).second) queue_.push_back(std::move(n));
   make_ = std::move(make);
   asked_ = queue_.size();
+  taken_.assign(queue_.size(), false);
   int n = std::min(workerCount(), static_cast<int>(queue_.size()));
   for (int i = 0; i < n; ++i) workers_.emplace_back([this, rate = rate_] { work(rate); });
 }
 
+std::size_t SdlAudio::nextToMake() {
+  // Under mu_. What the game has asked for goes first; then the queue in its order.
+  while (!urgent_.empty()) {
+    std::size_t i = urgent_.front();
+    urgent_.pop_front();
+    if (!taken_[i]) return i;
+  }
+  while (cursor_ < queue_.size() && taken_[cursor_]) ++cursor_;
+  return cursor_ < queue_.size() ? cursor_ : queue_.size();
+}
+
 void SdlAudio::work(int rate) {
-  // Each worker takes the next sound in the queue, so the order holds across threads.
   for (;;) {
-    if (quit_) return;
-    std::size_t i = next_.fetch_add(1);
-    if (i >= queue_.size()) return;
+    std::size_t i = 0;
+    {
+      std::lock_guard<std::mutex> lock(mu_);
+      if (quit_) return;
+      i = nextToMake();
+      if (i >= queue_.size()) return;
+      taken_[i] = true;
+    }
     std::vector<std::int16_t> pcm = toDevice(make_(queue_[i], rate), rate);
     std::lock_guard<std::mutex> lock(mu_);
     done_.emplace_back(queue_[i], std::move(pcm));
   }
+}
+
+void SdlAudio::hurry(const std::string& name) {
+  auto it = queued_.find(name);
+  if (it == queued_.end()) return;
+  std::lock_guard<std::mutex> lock(mu_);
+  if (!taken_[it->second]) urgent_.push_back(it->second);
 }
 
 void SdlAudio::adopt() {
@@ -186,31 +206,36 @@ void SdlAudio::start(const std::string& name, bool loop, double gain, double pit
     channel_[static_cast<std::size_t>(ch)] = name;
   } else {
     double len = sounds_[name].seconds / (pitchKey(pitch) / 100.0);
-    if (!loop && len <= 0) return;
+    if (len <= 0) return;
     voices_.push_back({name, loop, len});
   }
 }
 
 void SdlAudio::play(const std::string& name, bool loop, double gain, double pitch) {
   adopt();
-  if (!sounds_.count(name)) {
-    // Not synthesised yet: a loop starts as soon as it is; a one-shot's moment has passed.
-    if (loop) pendingLoops_[name] = Pending{gain, pitch};
-    return;
+  if (sounds_.count(name)) {
+    start(name, loop, gain, pitch);
+  } else if (queued_.count(name)) {
+    // Not made yet: it starts the frame it is, and is made before anything not yet asked for.
+    waiting_.push_back({name, loop, gain, pitch});
+    hurry(name);
   }
-  start(name, loop, gain, pitch);
+}
+
+void SdlAudio::startWaiting() {
+  std::vector<Waiting> still;
+  for (auto& w : waiting_) {
+    if (sounds_.count(w.name))
+      start(w.name, w.loop, w.gain, w.pitch);
+    else
+      still.push_back(std::move(w));
+  }
+  waiting_ = std::move(still);
 }
 
 void SdlAudio::frameTick() {
   adopt();
-  for (auto it = pendingLoops_.begin(); it != pendingLoops_.end();) {
-    if (sounds_.count(it->first)) {
-      start(it->first, true, it->second.gain, it->second.pitch);
-      it = pendingLoops_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  startWaiting();
   for (auto& v : voices_)
     if (!v.loop) v.left -= kTick;
   voices_.erase(std::remove_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.loop && v.left <= 0; }),
@@ -239,7 +264,8 @@ void SdlAudio::postMix(void* self, Uint8* stream, int len) {
 }
 
 void SdlAudio::stop(const std::string& name) {
-  pendingLoops_.erase(name);
+  waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(), [&](const Waiting& w) { return w.name == name; }),
+                 waiting_.end());
   for (int ch = 0; ch < kChannels; ++ch) {
     auto& n = channel_[static_cast<std::size_t>(ch)];
     if (n == name) {
@@ -252,21 +278,22 @@ void SdlAudio::stop(const std::string& name) {
 }
 
 void SdlAudio::stopAll() {
-  pendingLoops_.clear();
+  waiting_.clear();
   if (device_) Mix_HaltChannel(-1);
   for (auto& n : channel_) n.clear();
   voices_.clear();
 }
 
 bool SdlAudio::isPlaying(const std::string& name) const {
-  if (pendingLoops_.count(name)) return true;
+  if (std::any_of(waiting_.begin(), waiting_.end(), [&](const Waiting& w) { return w.name == name; })) return true;
   for (int ch = 0; ch < kChannels; ++ch)
     if (channel_[static_cast<std::size_t>(ch)] == name && device_ && Mix_Playing(ch)) return true;
   return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.name == name; });
 }
 
 void SdlAudio::setGain(const std::string& name, double gain) {
-  if (auto it = pendingLoops_.find(name); it != pendingLoops_.end()) it->second.gain = gain;
+  for (auto& w : waiting_)
+    if (w.name == name) w.gain = gain;
   if (!device_) return;
   for (int ch = 0; ch < kChannels; ++ch)
     if (channel_[static_cast<std::size_t>(ch)] == name) Mix_Volume(ch, volumeOf(gain));
@@ -274,7 +301,7 @@ void SdlAudio::setGain(const std::string& name, double gain) {
 
 std::vector<std::string> SdlAudio::playing() const {
   std::set<std::string> names;
-  for (const auto& [n, p] : pendingLoops_) names.insert(n);
+  for (const auto& w : waiting_) names.insert(w.name);
   for (int ch = 0; ch < kChannels; ++ch)
     if (device_ && !channel_[static_cast<std::size_t>(ch)].empty() && Mix_Playing(ch))
       names.insert(channel_[static_cast<std::size_t>(ch)]);

@@ -1,12 +1,14 @@
 #pragma once
-// Sound over SDL2_mixer. Every sound is synthesised at start on a few background threads so the
-// window appears at once. With no audio device the game runs silent and every question about
-// sound is still answered as if it played.
+// Sound over SDL2_mixer. Every sound of the game's catalogue is synthesised at start on a few
+// background threads so the window appears at once; a sound asked for before it is made plays as
+// soon as it is. With no audio device the game runs silent and every question about sound is still
+// answered as if it played.
 #include <SDL_mixer.h>
 
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -33,10 +35,12 @@ public:
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
-  // Synthesises these sounds on 2 to 4 background threads: effects and jingles first, then the
-  // menu music, then the rest. The maker is called from several threads at once.
+  // Synthesises the catalogue's sounds in the background, in its order.
+  void setCatalogue(const synth::SoundCatalogue& sounds) override;
+  // Synthesises these sounds on 2 to 4 background threads, in this order, except that a sound
+  // asked for before it is made is made next. The maker is called from several threads at once.
+  // Only the first call counts.
   void startSynthesis(std::vector<std::string> names, Maker make);
-  void startSynthesis();  // every sound of the game, by our synthesiser
   bool hasDevice() const { return device_; }
   bool ready(const std::string& name) const;
   // True once every sound asked for has been synthesised (and taken in by frameTick or play).
@@ -54,8 +58,6 @@ public:
   // Hands every block mixed from now on to tap (none: stop). Does nothing without a device.
   void setOutputTap(OutputTap tap);
 
-  // The order sounds are synthesised in: effects and jingles, the menu tracks, the other tracks.
-  static std::vector<std::string> synthesisOrder(std::vector<std::string> names);
   static int workerCount();
 
   // The mixer volume (0..128) a gain gives: louder than full is full.
@@ -77,13 +79,18 @@ private:
     bool loop = false;
     double left = 0;
   };
-  struct Pending {
+  struct Waiting {  // asked for before it was made
+    std::string name;
+    bool loop = false;
     double gain = 1, pitch = 1;
   };
 
   static void postMix(void* self, Uint8* stream, int len);
   void work(int rate);
+  std::size_t nextToMake();
+  void hurry(const std::string& name);
   void adopt();
+  void startWaiting();
   Mix_Chunk* chunkFor(const std::string& name, double pitch);
   void start(const std::string& name, bool loop, double gain, double pitch);
 
@@ -94,14 +101,18 @@ private:
   std::map<std::string, Sound> sounds_;
   std::array<std::string, kChannels> channel_;  // which sound each mixer channel plays
   std::vector<Voice> voices_;
-  std::map<std::string, Pending> pendingLoops_;
+  std::vector<Waiting> waiting_;
 
   std::vector<std::thread> workers_;
-  std::vector<std::string> queue_;  // fixed once the workers run
+  bool started_ = false;
+  std::vector<std::string> queue_;              // fixed once the workers run
+  std::map<std::string, std::size_t> queued_;   // name -> place in queue_; fixed once the workers run
   Maker make_;
-  std::atomic<std::size_t> next_{0};  // the next of queue_ a worker takes
   std::atomic<bool> quit_{false};
-  mutable std::mutex mu_;
+  mutable std::mutex mu_;  // guards what follows
+  std::vector<bool> taken_;        // which of queue_ a worker has taken
+  std::size_t cursor_ = 0;         // every sound before it is taken
+  std::deque<std::size_t> urgent_;  // places asked for before they were made, first asked first
   std::vector<std::pair<std::string, std::vector<std::int16_t>>> done_;  // stereo at the device rate
   std::size_t asked_ = 0;
   OutputTap tap_;

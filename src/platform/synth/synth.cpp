@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-
-#include "platform/synth/sounds.h"
 
 namespace tovik::synth {
 
@@ -12,47 +9,6 @@ namespace {
 
 constexpr double kCeiling = 0.9;  // nothing leaves the synthesiser louder than this
 constexpr double kKnee = 0.75;    // the soft limiter starts bending here
-
-struct Entry {
-  std::string name;
-  bool loop;
-  double level;  // where the loud parts of the sound sit, as a share of full scale
-  std::function<Stereo(int)> make;
-};
-
-const std::vector<Entry>& entries() {
-  static const std::vector<Entry> all = [] {
-    std::vector<Entry> e;
-    auto jingle = [&](const std::string& name, int index) {
-      e.push_back({name, false, 0.75, [index](int sr) { return renderJingle(index, sr); }});
-    };
-    jingle("Soundopening", 0);
-    for (int i = 1; i <= 13; ++i) jingle("Soundopening_" + std::to_string(i), i);
-    for (const char* track : {"Soundtrack1", "Soundtrack2", "Soundtrack3", "Soundtrack4", "SoundtrackMatch",
-                              "SoundtrackFinal", "SoundtrackPenalties"}) {
-      std::string name = track;
-      e.push_back({name, true, 0.7, [name](int sr) { return renderTrack(name, sr); }});
-    }
-    e.push_back({"Soundcrowdmur", true, 0.45, renderCrowdMurmur});
-    e.push_back({"Soundtransfervoice", false, 0.75, renderTransferVoice});
-    e.push_back({"Soundelimination", false, 0.75, renderElimination});
-    e.push_back({"Soundexplosion", false, 0.85, renderExplosion});
-    e.push_back({"Sounddrill", false, 0.6, renderDrill});
-    e.push_back({"Soundwhistle1", false, 0.7, renderWhistle});
-    e.push_back({"Soundgoal", false, 0.8, renderGoalCheer});
-    e.push_back({"SoundOOH", false, 0.7, renderOoh});
-    e.push_back({"SoundBOO", false, 0.7, renderBoo});
-    e.push_back({"Soundping", false, 0.55, renderPing});
-    e.push_back({"Soundping2", false, 0.55, renderPing2});
-    e.push_back({"Soundslurp", false, 0.6, renderSlurp});
-    e.push_back({"Soundinhaler", false, 0.5, renderInhaler});
-    e.push_back({"Soundwin", false, 0.75, renderWin});
-    e.push_back({"Soundwintrumpet", false, 0.75, renderWinTrumpet});
-    e.push_back({"Soundcash", false, 0.7, renderCash});
-    return e;
-  }();
-  return all;
-}
 
 void removeDc(std::vector<float>& x, bool loop, int sampleRate) {
   if (x.empty()) return;
@@ -101,7 +57,7 @@ std::int16_t toPcm(double x) {
   return static_cast<std::int16_t>(y * 32767.0 + (y < 0 ? -0.5 : 0.5));
 }
 
-SoundBuffer finish(Stereo mix, const Entry& e) {
+SoundBuffer finish(Stereo mix, const SoundRecipe& e) {
   SoundBuffer out;
   out.sampleRate = mix.sampleRate;
   out.channels = 2;
@@ -122,21 +78,15 @@ SoundBuffer finish(Stereo mix, const Entry& e) {
 
 }  // namespace
 
-const std::vector<std::string>& soundNames() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> n;
-    for (const auto& e : entries()) n.push_back(e.name);
-    return n;
-  }();
-  return names;
+SoundBuffer synthesize(const SoundRecipe& recipe, int sampleRate) {
+  // Rates outside what any audio device runs at would only make empty or absurdly long buffers.
+  if (sampleRate < 8000 || sampleRate > 192000 || !recipe.make) return {};
+  return finish(recipe.make(sampleRate), recipe);
 }
 
-SoundBuffer synthesize(const std::string& name, int sampleRate) {
-  // Rates outside what any audio device runs at would only make empty or absurdly long buffers.
-  if (sampleRate < 8000 || sampleRate > 192000) return {};
-  for (const auto& e : entries()) {
-    if (e.name == name) return finish(e.make(sampleRate), e);
-  }
+SoundBuffer synthesize(const SoundCatalogue& sounds, const std::string& name, int sampleRate) {
+  for (const auto& r : sounds)
+    if (r.name == name) return synthesize(r, sampleRate);
   return {};
 }
 

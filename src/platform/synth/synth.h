@@ -1,9 +1,13 @@
 #pragma once
-// Our own synthesiser: every named sound and music track of the game is built from code at
-// start-up (no recorded samples). Output is 16-bit stereo PCM, interleaved.
+// Our own synthesiser: every sound is built from code at start-up (no recorded samples). The game
+// says what its sounds are (a catalogue of recipes); the engine renders a recipe, levels it, limits
+// it and hands back 16-bit stereo PCM, interleaved.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/synth/dsp.h"
 
 namespace tovik::synth {
 
@@ -17,10 +21,21 @@ struct SoundBuffer {
   }
 };
 
-// Every sound and track name the game plays.
-const std::vector<std::string>& soundNames();
+// One named sound: how it is made and what it is.
+struct SoundRecipe {
+  std::string name;
+  bool loop = false;   // a looping track: rendered exactly one loop long, its edges left as they are
+  double level = 0.7;  // where the loud parts of the sound sit, as a share of full scale
+  std::function<Stereo(int sampleRate)> make;  // the raw float mix
+};
 
-// Builds one sound by name; an unknown name gives an empty buffer.
-SoundBuffer synthesize(const std::string& name, int sampleRate = 44100);
+// Every sound of a game, in the order they are first wanted: the audio service makes them in this
+// order (a sound asked for before it is made goes ahead of the rest).
+using SoundCatalogue = std::vector<SoundRecipe>;
+
+// Builds one sound; a rate no audio device runs at gives an empty buffer.
+SoundBuffer synthesize(const SoundRecipe& recipe, int sampleRate = 44100);
+// The same by name; a name not in the catalogue gives an empty buffer.
+SoundBuffer synthesize(const SoundCatalogue& sounds, const std::string& name, int sampleRate = 44100);
 
 }  // namespace tovik::synth

@@ -10,7 +10,7 @@ void Explosion::onCreate() {
   depth = -1000;
   sprite = "spr_burst";
   counter = kStart;
-  playEffect(world(), "Soundexplosion");
+  playEffect(world(), sound::Soundexplosion);
 }
 
 void Explosion::onStep() {

@@ -50,8 +50,8 @@ void Toast::onTimer(int k) {
   switch (k) {
     case kFadeStep:
       if (!approxLe(opacity, 1)) return;
-      if (type == "transfer") playEffect(world(), "Soundtransfervoice");
-      if (type == "lost") playEffect(world(), "Soundelimination");
+      if (type == "transfer") playEffect(world(), sound::Soundtransfervoice);
+      if (type == "lost") playEffect(world(), sound::Soundelimination);
       opacity += 0.1;
       message = utf8Upper(message);
       message2 = utf8Upper(message2);

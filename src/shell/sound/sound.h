@@ -2,6 +2,8 @@
 // The sound controller `soundcontrol` and the effects rule every component follows.
 #include <string>
 
+#include "sound/sounds.h"  // the names every caller plays
+
 namespace tovik {
 
 class World;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/component.h"
+#include "sound/sounds.h"
 
 namespace tovik {
 
@@ -26,7 +27,7 @@ public:
 
 class JingleButton : public Component {
 public:
-  std::string jingle = "Soundopening_1";
+  std::string jingle = sound::Soundopening_1;
   std::string title = "JINGLE 1";
   void onCreate() override;
   void onTap(Point) override;

@@ -7,6 +7,7 @@
 #include "platform/random.h"
 #include "platform/storage.h"
 #include "platform/world.h"
+#include "sound/sounds.h"
 
 namespace tovik {
 
@@ -27,7 +28,7 @@ void SoundControl::onCreate() {
     svc().random->reseed();
     // Jingle 1 belongs to its own button and is never the start-up jingle.
     int pick = svc().random->choose({0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
-    svc().audio->play(pick == 0 ? std::string("Soundopening") : "Soundopening_" + std::to_string(pick), false);
+    svc().audio->play(sound::kJingleNames[pick], false);
   }
   arm(kPlayMenuMusic, kMenuMusicDelay);
   world().log().line("Sound manager aangemaakt: sound " + std::to_string(sound) + ", sfx " + std::to_string(fx));
@@ -42,19 +43,19 @@ void SoundControl::onTimer(int k) {
       if (music) {
         if (svc().random) svc().random->reseed();
         int track = svc().random ? static_cast<int>(svc().random->irandomRange(1, 4)) : 1;
-        audio->play("Soundtrack" + std::to_string(track), true, 1.0);
+        audio->play(sound::kMenuTrackNames[track - 1], true, 1.0);
       }
       break;
     case kPlayMatchMusic:
       if (!audio) return;
       audio->stopAll();
-      if (music) audio->play(g().num("final") == 1 ? "SoundtrackFinal" : "SoundtrackMatch", true, 0.7);
+      if (music) audio->play(g().num("final") == 1 ? sound::SoundtrackFinal : sound::SoundtrackMatch, true, 0.7);
       break;
     case kStopCrowdSound:
-      if (audio) audio->stop("Soundcrowdmur");
+      if (audio) audio->stop(sound::Soundcrowdmur);
       break;
     case kPlayCrowdSound:
-      if (audio && sfx && !audio->isPlaying("Soundcrowdmur")) audio->play("Soundcrowdmur", true, 1.0);
+      if (audio && sfx && !audio->isPlaying(sound::Soundcrowdmur)) audio->play(sound::Soundcrowdmur, true, 1.0);
       break;
     case kSaveSoundSettings:
       if (Storage* st = svc().storage) {

@@ -47,7 +47,7 @@ void MaintenanceStadium::onTap(Point) {
   tint = colors::pressed;
   p->funds -= cost;
   if (auto* card = world().first<Stadium>()) card->upkeep = 100;
-  playEffect(world(), "Sounddrill");
+  playEffect(world(), sound::Sounddrill);
   p->arm(PlayerData::kSaveProfile, 1);
   svc().storage->writeNumber(PlayerData::kSection, "upkeep", 0);
   raiseToast(world(), "OH YES!!!", "Fixed that stadium right up!");

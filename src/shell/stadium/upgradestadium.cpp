@@ -54,7 +54,7 @@ void UpgradeStadium::onTap(Point) {
     raiseToast(world(), "Not enough cash mate...", "MAYBE SELL SOME ORGANS?");
     return;
   }
-  playEffect(world(), "Sounddrill");
+  playEffect(world(), sound::Sounddrill);
   const int level = card->stadiumlevel + 1;
   card->stadiumlevel = level;
   tint = colors::pressed;

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "platform/synth/score.h"
-#include "platform/synth/sounds.h"
+#include "sound/renderers.h"
 
-namespace tovik::synth {
+namespace tovik::sound {
+
+using namespace synth;  // the engine's voices, filters and score
 
 namespace {
 
@@ -121,4 +123,4 @@ Stereo renderJingle(int index, int sampleRate) {
   return out;
 }
 
-}  // namespace tovik::synth
+}  // namespace tovik::sound

@@ -2,10 +2,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/synth/sounds.h"
 #include "platform/synth/voice.h"
+#include "sound/renderers.h"
+#include "sound/sounds.h"
 
-namespace tovik::synth {
+namespace tovik::sound {
+
+using namespace synth;  // the engine's voices, filters and score
 
 namespace {
 
@@ -77,7 +80,7 @@ void claps(Stereo& s, Rng& rng, int count, double from, double to, double gain) 
 Stereo renderCrowdMurmur(int sampleRate) {
   const std::size_t loopFrames = static_cast<std::size_t>(kLoop * sampleRate);
   Stereo mix(sampleRate, loopFrames + static_cast<std::size_t>(3.0 * sampleRate));
-  Rng rng(nameSeed("Soundcrowdmur"));
+  Rng rng(nameSeed(Soundcrowdmur));
   // Swells of the whole stand, whole cycles per loop so they join up.
   auto swell = [](double t) {
     double x = kTwoPi * t / kLoop;
@@ -153,7 +156,7 @@ Stereo renderCrowdMurmur(int sampleRate) {
 Stereo renderGoalCheer(int sampleRate) {
   const double len = 3.2;
   Stereo mix(sampleRate, static_cast<std::size_t>(len * sampleRate));
-  Rng rng(nameSeed("Soundgoal"));
+  Rng rng(nameSeed(Soundgoal));
   for (int k = 0; k < 34; ++k) {
     double onset = rng.range(0.0, 0.35);
     double base = rng.range(170, 430);
@@ -189,7 +192,7 @@ Stereo renderGoalCheer(int sampleRate) {
 Stereo renderOoh(int sampleRate) {
   const double len = 2.1;
   Stereo mix(sampleRate, static_cast<std::size_t>(len * sampleRate));
-  Rng rng(nameSeed("SoundOOH"));
+  Rng rng(nameSeed(SoundOOH));
   for (int k = 0; k < 28; ++k) {
     double onset = rng.range(0.0, 0.15);
     double base = rng.range(130, 300);
@@ -219,7 +222,7 @@ Stereo renderOoh(int sampleRate) {
 Stereo renderBoo(int sampleRate) {
   const double len = 2.6;
   Stereo mix(sampleRate, static_cast<std::size_t>(len * sampleRate));
-  Rng rng(nameSeed("SoundBOO"));
+  Rng rng(nameSeed(SoundBOO));
   for (int k = 0; k < 28; ++k) {
     double onset = rng.range(0.0, 0.3);
     double dur = rng.range(1.6, len - onset);
@@ -247,4 +250,4 @@ Stereo renderBoo(int sampleRate) {
   return mix;
 }
 
-}  // namespace tovik::synth
+}  // namespace tovik::sound

@@ -1,13 +1,15 @@
 #pragma once
-// Renderers behind the sound names. Each gives a float mix; synth.cpp levels it, limits it and
-// turns it into PCM.
+// The game's sounds as scores and recipes for the synthesiser. Each gives a float mix; the engine
+// levels it, limits it and turns it into PCM.
 #include <string>
 
 #include "platform/synth/dsp.h"
 
-namespace tovik::synth {
+namespace tovik::sound {
 
-// Music (music.cpp): the looping tracks, exactly one loop long.
+using synth::Stereo;
+
+// Music (music.cpp): the looping tracks by name, exactly one loop long.
 Stereo renderTrack(const std::string& name, int sampleRate);
 // Start-up jingles (jingles.cpp): 0 is the plain one, 1..13 the numbered ones.
 Stereo renderJingle(int index, int sampleRate);
@@ -32,4 +34,4 @@ Stereo renderWin(int sampleRate);
 Stereo renderWinTrumpet(int sampleRate);
 Stereo renderCash(int sampleRate);
 
-}  // namespace tovik::synth
+}  // namespace tovik::sound

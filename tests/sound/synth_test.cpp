@@ -1,5 +1,4 @@
-#include "platform/synth/synth.h"
-
+// The game's sounds as our synthesiser makes them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,9 +7,17 @@
 #include <map>
 #include <set>
 
-using namespace tovik::synth;
+#include "platform/synth/synth.h"
+#include "sound/catalogue.h"
+#include "sound/sounds.h"
+
+using tovik::synth::SoundBuffer;
 
 namespace {
+
+SoundBuffer synthesize(const std::string& name, int sampleRate = 44100) {
+  return tovik::synth::synthesize(tovik::sound::catalogue(), name, sampleRate);
+}
 
 // Every sound the game plays, with its kind and a length a player would expect.
 struct Expect {
@@ -154,9 +161,30 @@ TEST(SynthTest, EverySoundIsWellFormed) {
   SoundBuffer atGameRate = synthesize("Soundping");
   EXPECT_EQ(atGameRate.sampleRate, 44100);
   EXPECT_NEAR(atGameRate.seconds(), rendered("Soundping").seconds(), 0.001);
-  const auto& names = soundNames();
+  std::vector<std::string> names;
+  for (const auto& r : tovik::sound::catalogue()) names.push_back(r.name);
   EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected);
   EXPECT_EQ(names.size(), expected.size()) << "a name listed twice";
+}
+
+// The audio service makes the sounds in the catalogue's order: a fresh start plays the plain
+// jingle at once and a menu track 150 frames on, and effects are wanted before match music.
+TEST(SynthTest, WhatAFreshStartPlaysIsMadeFirst) {
+  namespace sound = tovik::sound;
+  const auto& all = sound::catalogue();
+  ASSERT_GE(all.size(), 2u);
+  EXPECT_EQ(all[0].name, sound::Soundopening);
+  EXPECT_EQ(all[1].name, sound::Soundtrack1);
+  std::size_t lastOneShot = 0, firstOtherLoop = all.size();
+  for (std::size_t i = 2; i < all.size(); ++i) {
+    if (!all[i].loop) lastOneShot = i;
+    if (all[i].loop && firstOtherLoop == all.size()) firstOtherLoop = i;
+  }
+  EXPECT_LT(lastOneShot, firstOtherLoop) << "a track is made before " << all[lastOneShot].name;
+  for (const char* n : sound::kJingleNames)
+    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const auto& r) { return r.name == n; })) << n;
+  for (const char* n : sound::kMenuTrackNames)
+    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const auto& r) { return r.name == n && r.loop; })) << n;
 }
 
 TEST(SynthTest, UnknownNamesAndUnusableRatesGiveNothing) {
@@ -166,6 +194,8 @@ TEST(SynthTest, UnknownNamesAndUnusableRatesGiveNothing) {
   } cases[] = {{"Soundnothing", 44100}, {"", 44100},          {"soundping", 44100}, {"Soundping ", 44100},
                {"Soundping", 0},        {"Soundping", -44100}, {"Soundping", 1000}, {"Soundtrack1", 10000000}};
   for (const auto& c : cases) EXPECT_TRUE(synthesize(c.name, c.rate).samples.empty()) << c.name << " @" << c.rate;
+  EXPECT_TRUE(tovik::synth::synthesize(tovik::synth::SoundRecipe{"Soundbare", false, 0.7, {}}).samples.empty())
+      << "a recipe with nothing to make it";
 }
 
 TEST(SynthTest, LoopCheckCatchesClicksAndKinks) {

@@ -1,9 +1,12 @@
 // The game's looping tracks: four cheerful menu tunes, the match drive, the final's anthem and the
 // shoot-out's tension. Each is written on an eighth-note grid over its chord chart.
 #include "platform/synth/score.h"
-#include "platform/synth/sounds.h"
+#include "sound/renderers.h"
+#include "sound/sounds.h"
 
-namespace tovik::synth {
+namespace tovik::sound {
+
+using namespace synth;  // the engine's voices, filters and score
 
 namespace {
 
@@ -179,15 +182,15 @@ Song penaltiesTrack() {
 }  // namespace
 
 Stereo renderTrack(const std::string& name, int sampleRate) {
-  Song song = name == "Soundtrack1"           ? menuOne()
-              : name == "Soundtrack2"         ? menuTwo()
-              : name == "Soundtrack3"         ? menuThree()
-              : name == "Soundtrack4"         ? menuFour()
-              : name == "SoundtrackMatch"     ? matchTrack()
-              : name == "SoundtrackFinal"     ? finalTrack()
-              : name == "SoundtrackPenalties" ? penaltiesTrack()
-                                              : Song(120, 0);
+  Song song = name == Soundtrack1           ? menuOne()
+              : name == Soundtrack2         ? menuTwo()
+              : name == Soundtrack3         ? menuThree()
+              : name == Soundtrack4         ? menuFour()
+              : name == SoundtrackMatch     ? matchTrack()
+              : name == SoundtrackFinal     ? finalTrack()
+              : name == SoundtrackPenalties ? penaltiesTrack()
+                                            : Song(120, 0);
   return renderSong(song, sampleRate, true, nameSeed(name));
 }
 
-}  // namespace tovik::synth
+}  // namespace tovik::sound

@@ -5,10 +5,13 @@
 
 #include "platform/synth/instruments.h"
 #include "platform/synth/score.h"
-#include "platform/synth/sounds.h"
 #include "platform/synth/voice.h"
+#include "sound/renderers.h"
+#include "sound/sounds.h"
 
-namespace tovik::synth {
+namespace tovik::sound {
+
+using namespace synth;  // the engine's voices, filters and score
 
 namespace {
 
@@ -152,7 +155,7 @@ Stereo renderElimination(int sampleRate) {
 Stereo renderExplosion(int sampleRate) {
   Stereo mix = blank(sampleRate, 2.6);
   const double sr = sampleRate;
-  Rng rng(nameSeed("Soundexplosion"));
+  Rng rng(nameSeed(Soundexplosion));
   // The body: a low sine falling away.
   double ph = 0;
   addMono(mix, 0, 2.6, [&](double t) {
@@ -191,7 +194,7 @@ Stereo renderExplosion(int sampleRate) {
 Stereo renderDrill(int sampleRate) {
   Stereo mix = blank(sampleRate, 1.75);
   const double sr = sampleRate;
-  Rng rng(nameSeed("Sounddrill"));
+  Rng rng(nameSeed(Sounddrill));
   // Two pulls of the trigger; the second one longer, with the bit biting in halfway.
   struct Pull {
     double start, len;
@@ -221,7 +224,7 @@ Stereo renderDrill(int sampleRate) {
 Stereo renderWhistle(int sampleRate) {
   Stereo mix = blank(sampleRate, 0.85);
   const double sr = sampleRate;
-  Rng rng(nameSeed("Soundwhistle1"));
+  Rng rng(nameSeed(Soundwhistle1));
   double ph = 0, peaPhase = 0;
   Svf breath;
   breath.set(std::min(3000.0, 0.4 * sr), 3.0, sr);
@@ -272,7 +275,7 @@ Stereo renderPing2(int sampleRate) {
 Stereo renderSlurp(int sampleRate) {
   Stereo mix = blank(sampleRate, 0.95);
   const double sr = sampleRate;
-  Rng rng(nameSeed("Soundslurp"));
+  Rng rng(nameSeed(Soundslurp));
   Svf bp, bp2;
   int counter = 0;
   addMono(mix, 0, 0.9, [&](double t) {
@@ -303,7 +306,7 @@ Stereo renderSlurp(int sampleRate) {
 Stereo renderInhaler(int sampleRate) {
   Stereo mix = blank(sampleRate, 1.05);
   const double sr = sampleRate;
-  Rng rng(nameSeed("Soundinhaler"));
+  Rng rng(nameSeed(Soundinhaler));
   for (double at : {0.02, 0.58}) {
     // The canister's click as it is pressed...
     Svf click;
@@ -332,7 +335,7 @@ Stereo renderWin(int sampleRate) {
   s.drum(s.part(Inst::Snare, 0.3f, 0.2f), "xxxxxxxxxxxxxxxx", 0.25, {0});
   s.drum(s.part(Inst::Crash, 0.4f, 0.3f), "x", 1.0, {1});
   s.reverbWet = 0.2;
-  return renderSong(s, sampleRate, false, nameSeed("Soundwin"), 0.9);
+  return renderSong(s, sampleRate, false, nameSeed(Soundwin), 0.9);
 }
 
 Stereo renderWinTrumpet(int sampleRate) {
@@ -343,13 +346,13 @@ Stereo renderWinTrumpet(int sampleRate) {
   s.melody(s.part(Inst::Brass, 0.55f, -0.2f), "G4 r G4 G4 C5 - - G4 | E5 - - - - - - -", 0.5);
   s.bass(s.part(Inst::Timpani, 0.5f), "R . . . | R . . .", 2, 1.0);
   s.reverbWet = 0.25;
-  return renderSong(s, sampleRate, false, nameSeed("Soundwintrumpet"), 0.8);
+  return renderSong(s, sampleRate, false, nameSeed(Soundwintrumpet), 0.8);
 }
 
 Stereo renderCash(int sampleRate) {
   Stereo mix = blank(sampleRate, 1.4);
   const double sr = sampleRate;
-  Rng rng(nameSeed("Soundcash"));
+  Rng rng(nameSeed(Soundcash));
   // "Ka": the key, the lever and the drawer's ratchet.
   for (double at : {0.0, 0.035, 0.07, 0.1, 0.125}) {
     Svf r;
@@ -380,4 +383,4 @@ Stereo renderCash(int sampleRate) {
   return mix;
 }
 
-}  // namespace tovik::synth
+}  // namespace tovik::sound
