@@ -3,6 +3,8 @@
 #include "game/install.h"
 #include "platform/host.h"
 #include "platform/world.h"
+#include "shell/effects/toast.h"
+#include "shell/startup/startup.h"
 #include "sound/catalogue.h"
 #include "squad/portrait/portrait.h"
 
@@ -24,7 +26,12 @@ void installGame(Host& host, const GameOptions& opt) {
     world.globals().set("dev", opt.dev ? 1 : 0);
   });
   // Each area adds its kinds and screens; start-up steps run in this order.
-  installProfile(host);
+  // The profile speaks through the notification; the start-up screens and the display scaling
+  // follow it.
+  installProfile(host, [](World& world, const std::string& message, const std::string& message2) {
+    raiseToast(world, message, message2);
+  });
+  installStartup(host);
   installShell(host);
   installNavigation(host);
   installSquad(host);

@@ -1,12 +1,15 @@
 #pragma once
 // Each area of the game puts its kinds, screens and start-up steps into the world.
+#include "profile/profile_notices.h"
+
 namespace tovik {
 
 class World;
 class Host;
 
-// Club profile, start-up screens, display scaling, home screen (profile/, shell/startup*).
-void installProfile(Host& host);
+// Club profile and its developer buttons (profile/); the profile tells the player things through
+// `notify`.
+void installProfile(Host& host, ProfileNotify notify);
 // Sound control, notification, screen effects, first run and help room (shell/).
 void installShell(Host& host);
 // Navigation buttons and menu, manager header and name entry, stadium, shop screens (shell/).

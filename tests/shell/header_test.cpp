@@ -63,7 +63,7 @@ TEST(HeaderFundsTest, FundsInMillions) {
 TEST(HeaderFundsTest, AMoneyFlightsRefreshShowsTheNewFunds) {
   TestWorld tw(navWorld());
   openScreen(tw, "Room_shopmain");
-  clubOf(tw).funds = 52500000;
+  club(tw).funds = 52500000;
   EXPECT_EQ(header(tw)->drawfunds, "10M");
   header(tw)->arm(ManagerButton::kRefreshFunds, 1);
   tw.run(1);
@@ -83,7 +83,7 @@ TEST(HeaderBoostersTest, ACountThatWasOutBlinksRedUntilTheHeaderIsMadeAgain) {
   EXPECT_TRUE(redCount("0"));
   tw.run(1);
   EXPECT_FALSE(redCount("0"));
-  clubOf(tw).lasagna = 3;  // bought meanwhile
+  club(tw).lasagna = 3;  // bought meanwhile
   tw.run(30);
   EXPECT_TRUE(redCount("3"));
   EXPECT_FALSE(redCount("2"));
@@ -148,7 +148,7 @@ TEST_F(NameEntryTest, ALongNameStopsAt19CharactersInRedAndSaves18) {
   EXPECT_EQ(len->color, Color::rgb(204, 0, 0));
   ASSERT_TRUE(tw_.tapOn("savemanagername"));
   tw_.run(2);  // confirm, then store and restart
-  EXPECT_EQ(clubOf(tw_).managername, "ABCDEFGHIJKLMNOPQR");
+  EXPECT_EQ(club(tw_).managername, "ABCDEFGHIJKLMNOPQR");
   EXPECT_EQ(storedName(tw_), "ABCDEFGHIJKLMNOPQR");
   EXPECT_EQ(tutorial1(), 1);
   EXPECT_FALSE(tw_.device().textInputActive());
@@ -173,9 +173,9 @@ TEST_F(NameEntryTest, EnterSavesAChangedNameWithoutItsTrailingBlanks) {
   EXPECT_EQ(tw_.count("savemanagername"), 1);
   tw_.run(1);  // confirmed: the entry closes
   EXPECT_EQ(tw_.count("savemanagername"), 0);
-  EXPECT_EQ(clubOf(tw_).managername, "Old Name");
+  EXPECT_EQ(club(tw_).managername, "Old Name");
   tw_.run(1);
-  EXPECT_EQ(clubOf(tw_).managername, "Rudi");
+  EXPECT_EQ(club(tw_).managername, "Rudi");
   EXPECT_EQ(storedName(tw_), "Rudi");
 }
 
@@ -222,7 +222,7 @@ TEST_F(NameEntryTest, TheEntrySuspendsAllButTheProfileAndSoundAndCloseDropsTheTe
   EXPECT_FALSE(tw_.first("teambutton")->suspended());
   EXPECT_EQ(tw_.count("savemanagername"), 0);
   tw_.run(5);
-  EXPECT_EQ(clubOf(tw_).managername, "Old Name");
+  EXPECT_EQ(club(tw_).managername, "Old Name");
   EXPECT_EQ(storedName(tw_), "Old Name");
   EXPECT_EQ(tutorial1(), 0);
 }
@@ -258,7 +258,7 @@ TEST_F(NameEntryTest, AnyTypedTextComesBackAfterARestartOfTheGame) {
   tw_.run(2);
   tw_.restart();
   tw_.run(1);
-  EXPECT_EQ(clubOf(tw_).managername, name);
+  EXPECT_EQ(club(tw_).managername, name);
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST(StadiumMaintenanceTest, FundsExactlyThePriceGoThroughAndLeaveNothing) {
                         {{PlayerData::kSection, "degrond", 2}, {PlayerData::kSection, "upkeep", 3}}));
   openScreen(tw, "Room2_mainmenu");
   ASSERT_TRUE(tw.tapOn("maintenancestadium"));
-  EXPECT_EQ(clubOf(tw).funds, 0);
+  EXPECT_EQ(club(tw).funds, 0);
   EXPECT_EQ(tw.storage().readNumber(PlayerData::kSection, "upkeep", -1), 0);
   EXPECT_EQ(toastLine(tw), "OH YES!!! / Fixed that stadium right up!");
   // The screen came back with a maintained stadium: no price to pay, full boost.
@@ -128,14 +128,14 @@ TEST(StadiumMaintenanceTest, ShortOfCashNothingChanges) {
     TestWorld tw(navWorld({{"funds", std::to_string(c.fundsAtOpen)}},
                           {{PlayerData::kSection, "degrond", 2}, {PlayerData::kSection, "upkeep", 3}}));
     openScreen(tw, "Room2_mainmenu");
-    clubOf(tw).funds = c.fundsAtTap;
+    club(tw).funds = c.fundsAtTap;
     const std::uint64_t card = tw.first<Stadium>()->id();
     ASSERT_TRUE(tw.tapOn("maintenancestadium"));
-    EXPECT_EQ(clubOf(tw).funds, c.fundsAtTap);
+    EXPECT_EQ(club(tw).funds, c.fundsAtTap);
     EXPECT_EQ(toastLine(tw), "Oh dear!!! / Not enough cash for maintenance...");
     EXPECT_EQ(tw.storage().readNumber(PlayerData::kSection, "upkeep", -1), 3);
     EXPECT_EQ(tw.first<Stadium>()->id(), card);
-    EXPECT_EQ(clubOf(tw).timer(PlayerData::kSaveProfile), -1);
+    EXPECT_EQ(club(tw).timer(PlayerData::kSaveProfile), -1);
   }
 }
 
@@ -163,7 +163,7 @@ TEST(StadiumUpgradeTest, NeedsTheCareerLevelAndTheFunds) {
     EXPECT_EQ(tw.storage().readNumber(PlayerData::kSection, "degrond", -1), level);
     EXPECT_EQ(tw.storage().readNumber(PlayerData::kSection, "upkeep", -1), c.grows ? 0 : 2);
     EXPECT_EQ(tw.first<Stadium>()->stadiumlevel, level);
-    EXPECT_EQ(clubOf(tw).funds, c.grows ? 0 : c.funds);
+    EXPECT_EQ(club(tw).funds, c.grows ? 0 : c.funds);
     if (c.grows) {
       EXPECT_EQ(tw.globals().num("stadiumlevel"), 3);
       EXPECT_TRUE(tw.drewText("FULLY UPGRADED"));

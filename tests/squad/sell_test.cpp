@@ -90,7 +90,7 @@ TEST(SquadSell, SquadOfTwelveSellsOnceEvenWithAQuickSecondTap) {
     EXPECT_EQ(tw.count("sellplayer"), 0) << wait;
     tw.run(10);
     int players = 0;
-    for (auto n : storedLineup(tw)) players += n != 0;
+    for (auto n : storedSlots(tw)) players += n != 0;
     EXPECT_EQ(players, 11) << wait;
   }
 }
@@ -98,7 +98,7 @@ TEST(SquadSell, SquadOfTwelveSellsOnceEvenWithAQuickSecondTap) {
 TEST(SquadSell, CloseChangesNothingButTheScreen) {
   TestWorld tw(squadClub(kRight433, {{"formation", 4}}));
   openSquad(tw);
-  const auto before = storedLineup(tw);
+  const auto before = storedSlots(tw);
   const auto funds = club(tw).funds;
   PlayerCard* c = cardOn(tw, 9);
   ASSERT_TRUE(tw.tapOn("playercard9"));
@@ -111,7 +111,7 @@ TEST(SquadSell, CloseChangesNothingButTheScreen) {
   EXPECT_EQ(tw.globals().num("refreshlineup"), 0);
   EXPECT_TRUE(tw.first("playerdata")->active());
   EXPECT_EQ(club(tw).funds, funds);
-  EXPECT_EQ(storedLineup(tw), before);
+  EXPECT_EQ(storedSlots(tw), before);
 }
 
 TEST(SquadSell, NoPopupOnTheMatchPreparationScreenOrForAnEmptyPlace) {

@@ -8,6 +8,7 @@
 #include "platform/numbers.h"
 #include "platform/storage.h"
 #include "platform/world.h"
+#include "profile/manager_name.h"
 #include "profile/player_data.h"
 #include "shell/navigation/buttonparent.h"
 #include "shell/navigation/nav_common.h"
@@ -26,52 +27,11 @@ constexpr double kXpBarX = 365, kXpBarY = 172, kXpBarW = 150, kXpBarH = 14;
 
 constexpr double kEntryY = 400;  // the entry's panel
 
-bool blankChar(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
-
-// Drops control characters and bytes that are not UTF-8, so that what is shown is what is stored.
-std::string dropControls(const std::string& s) {
-  std::string out;
-  std::size_t i = 0;
-  while (i < s.size()) {
-    auto c = static_cast<unsigned char>(s[i]);
-    std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    if (len == 0 || i + len > s.size()) {
-      ++i;
-      continue;
-    }
-    char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-    bool ok = true;
-    for (std::size_t k = 1; k < len; ++k) {
-      auto cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc >> 6) != 0x2) ok = false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    // Overlong forms, surrogates and values past Unicode are not text.
-    static constexpr char32_t kMinOf[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (!ok || cp < kMinOf[len] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
-      ++i;
-      continue;
-    }
-    const bool control = cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
-    if (!control) out.append(s, i, len);
-    i += len;
-  }
-  return out;
-}
-
 int boosterCount(PlayerData* p, bool pasta) {
   if (!p) return 0;
   return static_cast<int>(pasta ? p->lasagna : p->drink);
 }
 }  // namespace
-
-std::string cleanManagerName(const std::string& typed) {
-  std::string name = utf8Left(dropControls(typed), ManagerButton::kNameMax);
-  std::size_t end = name.size();
-  while (end > 0 && blankChar(name[end - 1])) --end;
-  if (end == 0) return name;  // blanks only (or nothing): kept as typed
-  return name.substr(0, end);
-}
 
 double shownFunds(double funds) {
   // From 1000 million up the header has room for whole millions only.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/component.h"
+#include "profile/manager_name.h"  // the stored form of a typed name
 
 namespace tovik {
 
@@ -19,7 +20,7 @@ public:
   static constexpr int kRefreshFunds = 4;          // asked for by a money flight
   static constexpr int kReleaseMatchArt = 5;
   static constexpr int kBlinkFrames = 30;
-  static constexpr std::size_t kNameMax = 18;      // characters stored
+  static constexpr std::size_t kNameMax = kManagerNameMax;  // characters stored
   static constexpr std::size_t kTypedMax = 19;     // characters the entry keeps
 
   double funds = 0;
@@ -79,10 +80,6 @@ public:
 // Creates the manager header at its place (removing any other first). On the match-preparation
 // screen it removes itself at once, leaving its home button behind.
 Component* createHeader(World& w);
-
-// The stored form of a typed name: control characters dropped, the first 18 characters, trailing
-// blanks removed (a text of blanks only stays as it is).
-std::string cleanManagerName(const std::string& typed);
 
 // The funds the header shows: whole millions from 1000 million up.
 double shownFunds(double funds);
