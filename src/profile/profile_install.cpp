@@ -3,7 +3,7 @@
 #include "platform/world.h"
 #include "profile/developer_buttons.h"
 #include "profile/player_data.h"
-#include "shell/startup/startup.h"
+#include "shell/startup/startup_install.h"
 
 namespace tovik {
 

@@ -6,6 +6,7 @@
 
 #include "platform/canvas.h"
 #include "platform/numbers.h"
+#include "platform/utf8.h"
 #include "platform/value.h"
 #include "platform/world.h"
 #include "profile/player_data.h"
@@ -15,6 +16,7 @@
 #include "squad/position.h"
 #include "squad/sellplayer.h"
 #include "squad/squad_layout.h"
+#include "ui/draw.h"
 
 namespace tovik {
 

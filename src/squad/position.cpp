@@ -6,6 +6,7 @@
 #include "platform/world.h"
 #include "profile/player_data.h"
 #include "squad/squad_layout.h"
+#include "ui/draw.h"
 
 namespace tovik {
 
