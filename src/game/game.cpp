@@ -1,18 +1,20 @@
 #include "game/game.h"
 
+#include "game/global_keys.h"
 #include "game/install.h"
+#include "game/screens.h"
 #include "platform/host.h"
 #include "platform/world.h"
 #include "shell/effects/toast.h"
-#include "shell/startup/startup.h"
+#include "shell/startup/startup_install.h"
 #include "sound/catalogue.h"
 #include "squad/portrait/portrait.h"
 
 namespace tovik {
 
 namespace {
-const char* const kStartupOrder[] = {"Room0_loadscreen", "room0_gdpr", "Room2_tutorial", "Room1_startup",
-                                     "Room2_mainmenu"};
+const char* const kStartupOrder[] = {screen::Room0_loadscreen, screen::room0_gdpr, screen::Room2_tutorial,
+                                     screen::Room1_startup, screen::Room2_mainmenu};
 }
 
 void installGame(Host& host, const GameOptions& opt) {
@@ -23,7 +25,7 @@ void installGame(Host& host, const GameOptions& opt) {
   addPortraitGenerator(host.art());
   w.setGameStart([opt](World& world) {
     // Runs at the start and at every restart of the whole game (globals are cleared before it).
-    world.globals().set("dev", opt.dev ? 1 : 0);
+    world.globals().set(global::dev, opt.dev ? 1 : 0);
   });
   // Each area adds its kinds and screens; start-up steps run in this order.
   // The profile speaks through the notification; the start-up screens and the display scaling

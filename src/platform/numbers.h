@@ -23,10 +23,4 @@ std::string numText(double v);
 // Always two decimals (1.00, 2.50).
 std::string fixed2(double v);
 
-// Characters (UTF-8 code points) in a text, and the first n of them.
-std::size_t utf8Length(const std::string& s);
-std::string utf8Left(const std::string& s, std::size_t n);
-// Upper case of ASCII and Latin-1/Greek letters as far as simple mapping allows.
-std::string utf8Upper(const std::string& s);
-
 }  // namespace tovik

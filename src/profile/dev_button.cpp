@@ -2,6 +2,7 @@
 #include "platform/host.h"
 #include "platform/world.h"
 #include "profile/developer_buttons.h"
+#include "ui/draw.h"
 
 namespace tovik {
 

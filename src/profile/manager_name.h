@@ -7,9 +7,6 @@ namespace tovik {
 
 inline constexpr std::size_t kManagerNameMax = 18;  // characters, not bytes
 
-// Drops control characters and bytes that are not UTF-8, so that what is shown is what is stored.
-std::string dropControls(const std::string& s);
-
 // The stored form of a typed name: control characters dropped, the first 18 characters, trailing
 // blanks removed (a text of blanks only stays as it is).
 std::string cleanManagerName(const std::string& typed);

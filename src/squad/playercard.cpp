@@ -8,6 +8,7 @@
 #include "game/screens.h"
 #include "platform/canvas.h"
 #include "platform/numbers.h"
+#include "platform/utf8.h"
 #include "platform/value.h"
 #include "platform/world.h"
 #include "profile/player_data.h"
@@ -18,6 +19,7 @@
 #include "squad/position.h"
 #include "squad/sellplayer.h"
 #include "squad/squad_layout.h"
+#include "ui/draw.h"
 
 namespace tovik {
 

@@ -3,7 +3,7 @@
 #include "platform/storage.h"
 #include "platform/world.h"
 #include "profile/player_data.h"
-#include "shell/header/header.h"
+#include "shell/header/managerbutton.h"
 #include "shell/effects/toast.h"
 #include "squad/kinds.h"
 #include "squad/playercard.h"

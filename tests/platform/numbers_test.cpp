@@ -32,15 +32,6 @@ TEST(Numbers, EpsilonComparison) {
   EXPECT_TRUE(approxLe(141.000001, 141));
 }
 
-TEST(Numbers, Utf8CountsCharacters) {
-  std::string s = "Ἀθηνᾶ Øre";  // Greek with a breathing mark and a Scandinavian letter
-  EXPECT_EQ(utf8Length("Søren"), 5u);
-  EXPECT_EQ(utf8Left("Søren Dulk", 3), "Sør");
-  EXPECT_EQ(utf8Left("ab", 5), "ab");
-  EXPECT_EQ(utf8Upper("søren éa"), "SØREN ÉA");
-  EXPECT_EQ(utf8Length(s), 9u);
-}
-
 TEST(Values, NumericValueOfTexts) {
   EXPECT_EQ(Value("7").num(), 7);
   EXPECT_EQ(Value("0").num(), 0);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/header/header.h"
+#include "shell/header/managerbutton.h"
 #include "shell/nav_fixture.h"
 
 namespace tovik::test {

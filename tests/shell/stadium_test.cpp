@@ -5,7 +5,9 @@
 
 #include "platform/numbers.h"
 #include "shell/nav_fixture.h"
+#include "shell/stadium/maintenancestadium.h"
 #include "shell/stadium/stadium.h"
+#include "shell/stadium/upgradestadium.h"
 #include "shell/effects/toast.h"
 
 namespace tovik::test {

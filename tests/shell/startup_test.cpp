@@ -9,7 +9,7 @@
 #include "game/game.h"
 #include "platform/art.h"
 #include "platform/display.h"
-#include "shell/startup/startup.h"
+#include "shell/startup/scalecontroller.h"
 #include "support/test_world.h"
 
 namespace tovik::test {

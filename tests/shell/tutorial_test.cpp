@@ -6,8 +6,10 @@
 
 #include "platform/analytics.h"
 #include "profile/player_data.h"
-#include "shell/effects/transition.h"
+#include "shell/firstrun/startuptutorial.h"
 #include "shell/firstrun/tutorial.h"
+#include "shell/firstrun/tutorialgreen.h"
+#include "shell/firstrun/tutorialknop.h"
 #include "support/test_world.h"
 
 namespace tovik::test {
@@ -22,7 +24,7 @@ TestWorldOptions consented() {
   return o;
 }
 
-std::vector<TutorialColour*> colourButtons(TestWorld& tw) { return tw.world().all<TutorialColour>(); }
+std::vector<TutorialGreen*> colourButtons(TestWorld& tw) { return tw.world().all<TutorialGreen>(); }
 
 TEST(FirstRunTest, NoColourButtonShowsOrTakesTapsFor470Frames) {
   TestWorld tw(consented());
@@ -35,11 +37,11 @@ TEST(FirstRunTest, NoColourButtonShowsOrTakesTapsFor470Frames) {
       tw.tap(blue.x, blue.y);  // a tap in frame 470 comes before that frame's typing
     else
       tw.run(1);
-    for (TutorialColour* b : colourButtons(tw)) ASSERT_FALSE(b->visible && f < 470) << "frame " << f;
+    for (TutorialGreen* b : colourButtons(tw)) ASSERT_FALSE(b->visible && f < 470) << "frame " << f;
     ASSERT_EQ(tw.currentScreen(), "Room2_tutorial") << "frame " << f;
   }
   EXPECT_EQ(tw.storage().readNumber(kSection, "tutorial", 0), 0);
-  for (TutorialColour* b : colourButtons(tw)) EXPECT_TRUE(b->visible);
+  for (TutorialGreen* b : colourButtons(tw)) EXPECT_TRUE(b->visible);
   auto* intro = tw.world().first<StartupTutorial>();
   EXPECT_EQ(intro->text_to_display, StartupTutorial::kText2);
   EXPECT_DOUBLE_EQ(intro->typewriter_index, 0);
@@ -114,7 +116,7 @@ TEST(HelpRoomTest, APageTapMidGreetingRestartsTheTypingWithThePage) {
   TestWorld tw(consented());
   tw.world().gotoScreen("Room2_tutorial2");
   tw.run(20);
-  auto* help = tw.world().first<TutorialHelp>();
+  auto* help = tw.world().first<Tutorial>();
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(tw.drewText("Hello "));
   ASSERT_TRUE(tw.tapOn("tutorialknop3"));

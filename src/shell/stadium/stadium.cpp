@@ -4,14 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/global_keys.h"
 #include "platform/numbers.h"
 #include "platform/storage.h"
 #include "platform/world.h"
 #include "profile/player_data.h"
-#include "shell/navigation/nav_common.h"
+#include "ui/draw.h"
 
 namespace tovik {
-
 
 Stadium::Figures Stadium::figures(int level, std::int64_t matchesSince) {
   Figures f;
@@ -51,7 +51,7 @@ void Stadium::onCreate() {
   frame = stadiumlevel;
   const Figures f = figures(stadiumlevel, n);
   boost = f.boost;
-  g().set("stadiumboost", boost);
+  g().set(global::stadiumboost, boost);
   upkeep = f.upkeep;
   depth = 50;
 }
