@@ -5,7 +5,9 @@
 #include "game/screens.h"
 #include "platform/host.h"
 #include "platform/world.h"
+#include "profile/kinds.h"
 #include "shell/effects/toast.h"
+#include "shell/kinds.h"
 #include "shell/startup/startup_install.h"
 #include "sound/catalogue.h"
 #include "squad/portrait/portrait.h"
@@ -23,9 +25,13 @@ void installGame(Host& host, const GameOptions& opt) {
   host.audio().setCatalogue(sound::catalogue());
   // Every player's face is drawn from his number.
   addPortraitGenerator(host.art());
+  // The long-lived components every start (and every restart) of the whole game creates, in this
+  // order, before the first screen: the club record, the display scaling, the sound control.
   w.setGameStart([opt](World& world) {
-    // Runs at the start and at every restart of the whole game (globals are cleared before it).
-    world.globals().set(global::dev, opt.dev ? 1 : 0);
+    world.globals().set(global::dev, opt.dev ? 1 : 0);  // globals are cleared before this runs
+    world.create(kind::playerdata);
+    world.create(kind::ScaleController);
+    if (!world.exists(kind::soundcontrol)) world.create(kind::soundcontrol);
   });
   // Each area adds its kinds and screens; start-up steps run in this order.
   // The profile speaks through the notification; the start-up screens and the display scaling

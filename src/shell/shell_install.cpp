@@ -105,10 +105,6 @@ void installShell(Host& host) {
   World& w = host.world();
   registerKinds(w);
   addScreens(w);
-  // Long-lived from every start of the game, after the profile.
-  w.addGameStart([](World& world) {
-    if (!world.exists(kind::soundcontrol)) world.create(kind::soundcontrol);
-  });
 }
 
 }  // namespace tovik

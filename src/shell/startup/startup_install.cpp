@@ -54,9 +54,6 @@ void installStartup(Host& host) {
   w.registerKind<ScaleController>(kind::ScaleController);
   w.registerKind<StartupBackdrop>(kind::startupbackdrop);
 
-  // The display scaling comes right after the profile, before the first screen is built.
-  w.addGameStart([](World& world) { world.create(kind::ScaleController); });
-
   w.registerScreen({screen::Room0_loadscreen,
                     {{kind::gameloader, 875, 500, {}}},
                     [](World& world) { world.svc().canvas->loadGroup("startup"); }});
