@@ -15,7 +15,7 @@ namespace tovik {
 using namespace squadlayout;
 
 void SellPlayer::onCreate() {
-  depth = -1000;
+  depth = kPopupButtonDepth;
   hitBox = Box{-kPopupButtonW / 2, -kPopupButtonH / 2, kPopupButtonW / 2, kPopupButtonH / 2};
 }
 
