@@ -9,6 +9,7 @@
 
 #include "platform/art.h"
 #include "platform/numbers.h"
+#include "platform/utf8.h"
 #include "squad/squad_layout.h"
 #include "squad_fixture.h"
 
