@@ -38,7 +38,7 @@ protected:
 TEST_F(AnalyticsTest, EventsAreAppendedToTheLogInTheSaveFolder) {
   const auto log = dir_.path() / "save" / "analytics.log";
   {
-    Analytics a;
+    FileAnalytics a;
     a.setLogFile(log);
     a.event("onboarding:start");
     a.event("cup:1:won");
@@ -46,7 +46,7 @@ TEST_F(AnalyticsTest, EventsAreAppendedToTheLogInTheSaveFolder) {
     EXPECT_EQ(a.sent(), (std::vector<std::string>{"onboarding:start", "cup:1:won", "vote:feature\nsplit"}));
   }
   // A later run adds to the log instead of starting it over.
-  Analytics later;
+  FileAnalytics later;
   later.setLogFile(log);
   later.event("bonus:freemoney");
   EXPECT_EQ(loggedIds(log),
@@ -70,21 +70,21 @@ TEST_F(AnalyticsTest, ConfigurationComesFromTheAnalyticsSection) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     spit(dir_.path() / "config.ini", c.text);
-    AnalyticsConfig got = Analytics::loadConfig(dir_.path() / "config.ini");
+    AnalyticsConfig got = FileAnalytics::loadConfig(dir_.path() / "config.ini");
     EXPECT_EQ(got.build, c.expected.build);
     EXPECT_EQ(got.gameKey, c.expected.gameKey);
     EXPECT_EQ(got.secretKey, c.expected.secretKey);
   }
-  AnalyticsConfig none = Analytics::loadConfig(dir_.path() / "missing.ini");
+  AnalyticsConfig none = FileAnalytics::loadConfig(dir_.path() / "missing.ini");
   EXPECT_TRUE(none.build.empty() && none.gameKey.empty() && none.secretKey.empty());
 }
 
 TEST_F(AnalyticsTest, BuildAndKeysNeverReachTheLog) {
   spit(dir_.path() / "config.ini",
        "[analytics]\nbuild=\"build-QX81\"\ngamekey=\"gamekey-ZP44\"\nsecretkey=\"secret-WM07\"\n");
-  Analytics a;
+  FileAnalytics a;
   EXPECT_FALSE(a.initialised());
-  a.configure(Analytics::loadConfig(dir_.path() / "config.ini"));
+  a.configure(FileAnalytics::loadConfig(dir_.path() / "config.ini"));
   EXPECT_TRUE(a.initialised());
   a.setLogFile(dir_.path() / "analytics.log");
   for (const char* id : {"onboarding:start", "career:level:2", "elite:season:1"}) a.event(id);
