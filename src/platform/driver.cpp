@@ -60,7 +60,7 @@ int runScript(Host& host, std::istream& script, std::ostream& out, std::ostream&
     }
   };
   std::string line;
-  int lineNo = 0;
+  std::int64_t lineNo = 0;
   auto fail = [&](const std::string& why) {
     err << "script line " << lineNo << ": " << why << ": " << line << "\n";
     return 2;

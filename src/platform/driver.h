@@ -33,7 +33,7 @@ struct DriverHooks {
 };
 
 // Runs the script; returns 0 when every line ran, 2 on a bad line (the message goes to err).
-// Every number is read whole: "frames 5x", "frames 1e9" or an index past any range is a bad line.
+// Every number is read in full: "frames 5x", "frames 1e9" or an index past any range is a bad line.
 int runScript(Host& host, std::istream& script, std::ostream& out, std::ostream& err, const DriverHooks& hooks = {});
 
 // The dump object of the driver.

@@ -88,10 +88,9 @@ void FileNotifications::cancel(const std::string& uid) {
   if (items_.erase(uid) != 0) save();
 }
 
-void FileNotifications::save() {
-  if (!storage_) return;
+std::string FileNotifications::encodeSchedule(const Schedule& items) {
   nlohmann::json doc = nlohmann::json::object();
-  for (const auto& [uid, n] : items_) {
+  for (const auto& [uid, n] : items) {
     doc[uid] = {{"delay", n.delaySeconds},
                 {"due", n.due},
                 {"title", n.title},
@@ -99,8 +98,12 @@ void FileNotifications::save() {
                 {"data", n.data}};
   }
   // Texts that are not valid UTF-8 are replaced rather than failing the save.
-  storage_->writeFileChecked(
-      kFile, doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace), isSchedule);
+  return doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void FileNotifications::save() {
+  if (!storage_) return;
+  storage_->writeFileChecked(kFile, encodeSchedule(items_), isSchedule);
 }
 
 void FileNotifications::load() {

@@ -23,6 +23,7 @@ struct ScheduledNotification {
   double delaySeconds = 0;
   double due = 0;  // clock time it falls due
   std::string title, message, data;
+  bool operator==(const ScheduledNotification&) const = default;
 };
 
 // Keeps the schedule in a file of the save folder (in memory only without a storage).
@@ -44,6 +45,7 @@ public:
   // The schedule file's text: one object per uid. nullopt when it is wrong anywhere or past the
   // limits, so that a damaged file is never half-read. Shared with the fuzz target.
   static std::optional<Schedule> parseSchedule(const std::string& bytes);
+  static std::string encodeSchedule(const Schedule& items);
 
 private:
   void save();

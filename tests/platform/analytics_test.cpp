@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/host.h"
+#include "platform/notifications.h"
 #include "storage_test_dir.h"
+#include "support/data_dir.h"
 
 using namespace tovik;
 using storage_test::ScratchDir;
@@ -92,6 +95,50 @@ TEST_F(AnalyticsTest, BuildAndKeysNeverReachTheLog) {
   const std::string log = slurp(dir_.path() / "analytics.log");
   EXPECT_EQ(loggedIds(dir_.path() / "analytics.log").size(), 3u);
   for (const char* secret : {"QX81", "ZP44", "WM07"}) EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+}
+
+// A backend's own analytics and reminders (a phone's) take the place of the files, and the game
+// reaches whichever the host has through its services.
+TEST_F(AnalyticsTest, ABackendsAnalyticsAndRemindersReplaceTheFileOnes) {
+  struct Recorder : Analytics, Notifications {
+    std::vector<std::string> calls;
+    void event(const std::string& id) override { calls.push_back("event " + id); }
+    void schedule(const std::string& uid, double, double, const std::string&, const std::string&,
+                  const std::string&) override {
+      calls.push_back("schedule " + uid);
+    }
+    void cancel(const std::string& uid) override { calls.push_back("cancel " + uid); }
+  } backend;
+
+  HostOptions opt;
+  opt.saveDir = dir_.path() / "own";
+  opt.dataDir = tovik::test::dataDir();
+  opt.analytics = &backend;
+  opt.notifications = &backend;
+  {
+    Host host(opt);
+    EXPECT_EQ(host.fileAnalytics(), nullptr);
+    Services& svc = host.world().svc();
+    svc.analytics->event("cup:1:won");
+    svc.notifications->schedule("02", 10, 0, "t", "m", "d");
+    svc.notifications->cancel("02");
+  }
+  EXPECT_EQ(backend.calls, (std::vector<std::string>{"event cup:1:won", "schedule 02", "cancel 02"}));
+  EXPECT_FALSE(std::filesystem::exists(opt.saveDir / "analytics.log"));
+  EXPECT_FALSE(std::filesystem::exists(opt.saveDir / "notifications.json"));
+
+  // Without them the host makes the file-backed ones.
+  opt.saveDir = dir_.path() / "files";
+  opt.analytics = nullptr;
+  opt.notifications = nullptr;
+  Host host(opt);
+  ASSERT_NE(host.fileAnalytics(), nullptr);
+  Services& svc = host.world().svc();
+  EXPECT_EQ(svc.analytics, host.fileAnalytics());
+  svc.analytics->event("cup:1:won");
+  svc.notifications->schedule("02", 10, 0, "t", "m", "d");
+  EXPECT_EQ(loggedIds(opt.saveDir / "analytics.log"), std::vector<std::string>{"cup:1:won"});
+  EXPECT_TRUE(std::filesystem::exists(opt.saveDir / "notifications.json"));
 }
 
 }  // namespace
