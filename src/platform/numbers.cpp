@@ -34,4 +34,12 @@ std::string numText(double v) {
   return fixed2(v);
 }
 
+std::optional<double> parseReal(std::string_view text) {
+  double v = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, v);
+  if (ec != std::errc() || ptr != end || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
 }  // namespace tovik

@@ -75,11 +75,11 @@ TEST_P(ColourChoice, StoresTheChoiceSendsItsEventAndLeadsOn) {
   TestWorld tw(consented());
   tw.world().gotoScreen("Room2_tutorial");
   tw.run(470);
-  tw.host().analytics().clear();
+  tw.host().fileAnalytics()->clear();
   ASSERT_TRUE(tw.tapOn(c.kind));
   EXPECT_EQ(tw.storage().readNumber(kSection, "kelmo", 0), c.kelmo);
   EXPECT_EQ(tw.storage().readNumber(kSection, "tutorial", 0), 1);
-  EXPECT_EQ(tw.host().analytics().sent(), std::vector<std::string>{c.event});
+  EXPECT_EQ(tw.host().fileAnalytics()->sent(), std::vector<std::string>{c.event});
   EXPECT_EQ(tw.globals().integer("color1"), static_cast<std::int64_t>(c.colour.argb()));
   ASSERT_NE(profile(tw.world()), nullptr);
   EXPECT_EQ(profile(tw.world())->color1, c.kelmo);
