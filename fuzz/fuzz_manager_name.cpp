@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/numbers.h"
-#include "shell/header/header.h"
+#include "platform/utf8.h"
+#include "profile/manager_name.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string typed(reinterpret_cast<const char*>(data), size);
   const std::string name = tovik::cleanManagerName(typed);
-  if (tovik::utf8Length(name) > tovik::ManagerButton::kNameMax) std::abort();
+  if (tovik::utf8Length(name) > tovik::kManagerNameMax) std::abort();
   for (unsigned char c : name)
     if (c < 0x20 || c == 0x7F) std::abort();
   if (tovik::cleanManagerName(name) != name) std::abort();
