@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/global_keys.h"
 #include "platform/canvas.h"
 #include "platform/log.h"
 #include "platform/numbers.h"
@@ -221,29 +222,30 @@ void PlayerData::onCreate() {
   Storage& st = *svc().storage;
 
   // The game-wide globals, in this order.
-  gl.set("teamdifference", 0);
-  gl.set("score", 0);
-  gl.set("opponentname", "none");
-  for (const char* k : {"redcard1", "redcard2", "redcardpos1", "redcardpos2", "redcardname1", "redcardname2",
-                        "redcardname12nd", "redcardname22nd", "yellowcard1", "yellowcard2", "yellowcard3",
-                        "yellowcarda", "yellowcardb", "yellowcardc", "final", "newplayerslot", "cupstage",
-                        "friendly"})
+  gl.set(global::teamdifference, 0);
+  gl.set(global::score, 0);
+  gl.set(global::opponentname, "none");
+  for (const char* k : {global::redcard1, global::redcard2, global::redcardpos1, global::redcardpos2,
+                        global::redcardname1, global::redcardname2, global::redcardname12nd, global::redcardname22nd,
+                        global::yellowcard1, global::yellowcard2, global::yellowcard3, global::yellowcarda,
+                        global::yellowcardb, global::yellowcardc, global::final, global::newplayerslot,
+                        global::cupstage, global::friendly})
     gl.set(k, 0);
-  gl.set("playerreward", "0");
-  gl.set("popup", 0);
-  gl.set("kickoffcomment", "Time for another half...");
-  gl.set("stadiumboost", 0);
-  gl.set("impulse", false);
+  gl.set(global::playerreward, "0");
+  gl.set(global::popup, 0);
+  gl.set(global::kickoffcomment, "Time for another half...");
+  gl.set(global::stadiumboost, 0);
+  gl.set(global::impulse, false);
 
   // A new profile's members hold their start values; what is kept is read below.
-  gl.set("color1", Value(static_cast<double>(colors::shirtGreen.argb())));
+  gl.set(global::color1, Value(static_cast<double>(colors::shirtGreen.argb())));
   for (const Field& f : kFields)
     if (f.home == Home::settings)
       take(*this, f, Value(st.readNumber(kSection, storedKey(f), textToNumber(f.newGame))));
-  gl.set("stadiumlevel", holdWhole(kStadiumLevel, roundToInt(st.readNumber(kSection, key::degrond, 0)), 0));
+  gl.set(global::stadiumlevel, holdWhole(kStadiumLevel, roundToInt(st.readNumber(kSection, key::degrond, 0)), 0));
 
-  gl.set("subbed", 0);
-  gl.set("color1", Value(static_cast<double>(shirtColour(color1).argb())));
+  gl.set(global::subbed, 0);
+  gl.set(global::color1, Value(static_cast<double>(shirtColour(color1).argb())));
 
   // A missing save starts a new game. A damaged one is read from its backup by Storage; with no
   // good copy it is kept aside and the club starts anew.
@@ -251,7 +253,7 @@ void PlayerData::onCreate() {
   if (!stored) {
     stored = newGameValues();
     const bool ok = st.saveMap(kFile, *stored);
-    if (!ok) svc().log->line("baseplayers.dat kon niet worden geschreven");
+    if (!ok) svc().log->line(std::string(kFile) + " could not be written");
     noteSave(ok);
   }
   thresh = 0;
@@ -259,10 +261,10 @@ void PlayerData::onCreate() {
   factor = 1;
   reloadFrom(*stored);
 
-  gl.set("talk", 0);
+  gl.set(global::talk, 0);
   // The level reached so far is not news.
-  gl.set("managerxp", managerxp);
-  gl.set("talk", holdWhole(kTalkFlag, roundToInt(st.readNumber(kSection, key::talk, 0)), 0));
+  gl.set(global::managerxp, managerxp);
+  gl.set(global::talk, holdWhole(kTalkFlag, roundToInt(st.readNumber(kSection, key::talk, 0)), 0));
 
   arm(kCheckForfeit, kFirstForfeitCheck);
   // Saves that failed before a restart of the game (or just now) are told here.

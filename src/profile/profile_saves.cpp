@@ -1,5 +1,6 @@
 // The profile's saves: three full saves that rewrite baseplayers.dat and read it back, the
 // kick-off snapshot, the reset of the club and the forfeit watch's timer.
+#include "game/global_keys.h"
 #include "platform/log.h"
 #include "platform/numbers.h"
 #include "platform/storage.h"
@@ -36,11 +37,11 @@ void PlayerData::fullSave(const std::array<std::int64_t, 17>& slots, int formati
 
 void PlayerData::announceLevelUp() {
   Globals& gl = g();
-  if (gl.integer("managerxp") >= managerxp) return;
+  if (gl.integer(global::managerxp) >= managerxp) return;
   if (notices)
     notices->tell(world(), "Boom! levelled up as a manager!",
                   "You boost your teamstrenght " + fixed2((factor - 1) * 100) + "%");
-  gl.set("managerxp", managerxp);
+  gl.set(global::managerxp, managerxp);
 }
 
 void PlayerData::saveLineup() {

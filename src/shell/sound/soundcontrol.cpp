@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/global_keys.h"
 #include "platform/audio.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -49,7 +50,7 @@ void SoundControl::onTimer(int k) {
     case kPlayMatchMusic:
       if (!audio) return;
       audio->stopAll();
-      if (music) audio->play(g().num("final") == 1 ? sound::SoundtrackFinal : sound::SoundtrackMatch, true, 0.7);
+      if (music) audio->play(g().num(global::final) == 1 ? sound::SoundtrackFinal : sound::SoundtrackMatch, true, 0.7);
       break;
     case kStopCrowdSound:
       if (audio) audio->stop(sound::Soundcrowdmur);
