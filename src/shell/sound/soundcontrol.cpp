@@ -8,11 +8,12 @@
 #include "platform/random.h"
 #include "platform/storage.h"
 #include "platform/world.h"
+#include "shell/kinds.h"
 #include "sound/sounds.h"
 
 namespace tovik {
 
-SoundControl* soundControl(World& w) { return dynamic_cast<SoundControl*>(w.first("soundcontrol")); }
+SoundControl* soundControl(World& w) { return dynamic_cast<SoundControl*>(w.first(kind::soundcontrol)); }
 
 void SoundControl::onCreate() {
   longLived = true;
