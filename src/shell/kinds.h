@@ -66,6 +66,7 @@ inline constexpr char roomtitle[] = "roomtitle";
 
 // The manager header and its name entry.
 inline constexpr char managerbutton[] = "managerbutton";
+inline constexpr char managernameentry[] = "managernameentry";
 inline constexpr char savemanagername[] = "savemanagername";
 inline constexpr char closemanagername[] = "closemanagername";
 

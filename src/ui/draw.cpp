@@ -97,4 +97,13 @@ void drawPanel(Canvas& c, World& w, double x, double y, double boxW, double boxH
   drawPicture(c, w, "spr_panel", x, y, boxW, boxH, Color::rgb(80, 100, 150));
 }
 
+void drawDimmer(Canvas& c, World& w) {
+  const View& v = w.view();
+  if (sized(w, "spr_dim")) {
+    drawStretched(c, w, "spr_dim", v.x + v.w / 2, v.y + v.h / 2, v.w, v.h);
+  } else {
+    c.rect(v.x, v.y, v.x + v.w, v.y + v.h, colors::black, 0.6, false);  // as dark as the picture
+  }
+}
+
 }  // namespace tovik

@@ -47,4 +47,8 @@ void drawButton(Canvas& c, World& w, const std::string& sprite, double x, double
 // The panel under an entry or a card's details, darkened so that white texts stand out on it.
 void drawPanel(Canvas& c, World& w, double x, double y, double boxW, double boxH);
 
+// The screen-dimming overlay over the whole view: a popup draws it over the frozen screen beneath
+// and then itself on top.
+void drawDimmer(Canvas& c, World& w);
+
 }  // namespace tovik

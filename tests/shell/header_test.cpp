@@ -1,9 +1,13 @@
 // The manager header: funds and booster counts, and the name entry from a tap to the stored name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "shell/drawn_box.h"
 #include "shell/header/managerbutton.h"
+#include "shell/header/managernameentry.h"
 #include "shell/nav_fixture.h"
 
 namespace tovik::test {
@@ -106,6 +110,32 @@ TEST(HeaderPlacesTest, OnTheMatchPreparationScreenOnlyTheHomeButtonStays) {
   EXPECT_EQ(tw.count("homebutton"), 1);
 }
 
+// However wide or tall the window, the bar runs from one edge of the view to the other, the face
+// sits in its socket at the bar's left end, and the experience count reads white over a shadow.
+TEST(HeaderPlacesTest, TheBarSpansTheWholeViewOnAnyWindow) {
+  for (auto [w, h] : kWindows) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    TestWorld tw(inWindow(navWorld(), w, h));
+    openScreen(tw, "Room_shopmain");
+    const View& v = tw.world().view();
+    const std::optional<Box> bar = drawnBox(tw, "spr_header_bar");
+    ASSERT_TRUE(bar.has_value());
+    EXPECT_LE(bar->x1, v.x);
+    EXPECT_GE(bar->x2, v.x + v.w);
+    const std::optional<Box> socket = drawnBox(tw, "spr_header_socket");
+    const std::optional<Box> face = drawnBox(tw, "spr_face_small");
+    ASSERT_TRUE(socket.has_value() && face.has_value());
+    EXPECT_NEAR((socket->x1 + socket->x2) / 2, (face->x1 + face->x2) / 2, 1);
+    EXPECT_NEAR((socket->y1 + socket->y2) / 2, (face->y1 + face->y2) / 2, 3);
+    const auto& texts = tw.canvas().texts();
+    const auto xp = std::find_if(texts.begin(), texts.end(), [](const DrawnText& t) {
+      return t.text.find(" / ") != std::string::npos && !(t.color == colors::black);
+    });
+    ASSERT_NE(xp, texts.end());
+    EXPECT_EQ(xp->color, colors::white);
+  }
+}
+
 TEST(HeaderPlacesTest, OneHeaderAtATime) {
   TestWorld tw(navWorld());
   openScreen(tw, "Room_shopmain");
@@ -145,7 +175,7 @@ TEST_F(NameEntryTest, ALongNameStopsAt19CharactersInRedAndSaves18) {
   EXPECT_EQ(tw_.device().typed(), "ABCDEFGHIJKLMNOPQRS");
   const DrawnText* len = drawn(tw_, "Current name length: 19");
   ASSERT_NE(len, nullptr);
-  EXPECT_EQ(len->color, Color::rgb(204, 0, 0));
+  EXPECT_EQ(len->color, kNameTooLongColour);
   ASSERT_TRUE(tw_.tapOn("savemanagername"));
   tw_.run(2);  // confirm, then store and restart
   EXPECT_EQ(club(tw_).managername, "ABCDEFGHIJKLMNOPQR");
@@ -162,7 +192,7 @@ TEST_F(NameEntryTest, LengthIsGreenUpTo18AndCountsCharactersNotBytes) {
   retype(eighteen);
   const DrawnText* len = drawn(tw_, "Current name length: 18");
   ASSERT_NE(len, nullptr);
-  EXPECT_EQ(len->color, Color::rgb(0, 178, 0));
+  EXPECT_EQ(len->color, kNameFitsColour);
 }
 
 TEST_F(NameEntryTest, EnterSavesAChangedNameWithoutItsTrailingBlanks) {
@@ -241,6 +271,38 @@ TEST_F(NameEntryTest, AHeaderTapWhileTheNameIsBeingStoredLeavesNothingSuspended)
   for (Component* c : tw_.world().components()) EXPECT_FALSE(c->suspended()) << c->kind();
   ASSERT_TRUE(tw_.tapOn("teambutton"));
   EXPECT_TRUE(tw_.runUntilScreen("Room4_team", 30));
+}
+
+// The entry stands over the frozen home screen: the dimming covers the whole view over every other
+// picture (the header, its home button, the menu and the stadium card too), and only the entry's
+// panel, its length plate and its two buttons come after it.
+TEST(NameEntryLayoutTest, TheDimmingCoversTheViewBetweenTheScreenAndTheEntry) {
+  for (auto [w, h] : kWindows) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    TestWorld tw(inWindow(navWorld(), w, h));
+    openScreen(tw, "Room2_mainmenu");
+    tw.run(kMenuBuilt);
+    ASSERT_TRUE(tw.tapOn("managerbutton"));
+    tw.run(1);
+    const auto& drawn = tw.canvas().sprites();
+    const auto dim =
+        std::find_if(drawn.begin(), drawn.end(), [](const DrawnSprite& s) { return s.name == "spr_dim"; });
+    ASSERT_NE(dim, drawn.end());
+    const std::optional<Box> box = boxOf(tw, *dim);
+    ASSERT_TRUE(box.has_value());
+    const View& v = tw.world().view();
+    EXPECT_LE(box->x1, v.x);
+    EXPECT_LE(box->y1, v.y);
+    EXPECT_GE(box->x2, v.x + v.w);
+    EXPECT_GE(box->y2, v.y + v.h);
+    std::vector<std::string> under, over;
+    for (auto s = drawn.begin(); s != dim; ++s) under.push_back(s->name);
+    for (auto s = dim + 1; s != drawn.end(); ++s) over.push_back(s->name);
+    for (const char* s : {"spr_bg_menu", "spr_stadium_card", "spr_header_bar", "spr_nav_home", "spr_nav_team"})
+      EXPECT_NE(std::find(under.begin(), under.end(), s), under.end()) << s << " is not under the dimming";
+    const std::vector<std::string> entry{"spr_panel", "spr_header_panel", "spr_button_small", "spr_button_small"};
+    EXPECT_EQ(over, entry);
+  }
 }
 
 TEST_F(NameEntryTest, NoEntryWhileAPopupIsOpen) {

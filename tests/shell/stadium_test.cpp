@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/numbers.h"
+#include "shell/drawn_box.h"
 #include "shell/nav_fixture.h"
 #include "shell/stadium/maintenancestadium.h"
 #include "shell/stadium/stadium.h"
@@ -83,6 +84,14 @@ TEST(StadiumCardTest, WhatTheHomeScreenShows) {
       }
     EXPECT_TRUE(boostSeen) << c.boostText;
     EXPECT_TRUE(tw.drewText(c.levelLine));
+    EXPECT_TRUE(tw.drewText("LEVEL " + std::to_string(c.level)));
+    // The card's picture is its body on the card's place, with the level tab above it.
+    const std::optional<Box> body = drawnBox(tw, "spr_stadium_card");
+    ASSERT_TRUE(body.has_value());
+    EXPECT_DOUBLE_EQ(body->x1, stadiumlayout::kLeft);
+    EXPECT_DOUBLE_EQ(body->x2, stadiumlayout::kRight);
+    EXPECT_LT(body->y1, stadiumlayout::kTop);
+    EXPECT_GE(body->y2, stadiumlayout::kBottom);
     auto* fix = tw.first<MaintenanceStadium>();
     EXPECT_EQ(fix != nullptr, c.price != 0);
     if (fix) {

@@ -9,6 +9,7 @@
 #include "shell/firstrun/startuptutorial.h"
 #include "shell/firstrun/tutorial.h"
 #include "shell/firstrun/tutorialgreen.h"
+#include "shell/drawn_box.h"
 #include "shell/firstrun/tutorialknop.h"
 #include "support/test_world.h"
 
@@ -93,6 +94,23 @@ INSTANTIATE_TEST_SUITE_P(
                       ColourCase{"tutorialblue", 2, "tutorial:choice:blue", colors::shirtBlue},
                       ColourCase{"tutorialred", 3, "tutorial:choice:red", colors::shirtRed}),
     [](const auto& info) { return std::string(info.param.kind); });
+
+// Tovik's picture ends at his waist: on any window that edge lies just below the view's bottom, so
+// no cut shows, and his head is well inside the view.
+TEST(FirstRunTest, TovikStandsOnTheBottomEdgeOfTheViewOnAnyWindow) {
+  for (auto [w, h] : kWindows) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    TestWorld tw(inWindow(consented(), w, h));
+    tw.world().gotoScreen("Room2_tutorial");
+    tw.run(1);
+    const std::optional<Box> tovik = drawnBox(tw, "spr_tovik");
+    ASSERT_TRUE(tovik.has_value());
+    const View& v = tw.world().view();
+    EXPECT_GE(tovik->y2, v.y + v.h);
+    EXPECT_LE(tovik->y2, v.y + v.h + 5);
+    EXPECT_GE(tovik->y1, v.y + v.h / 3);
+  }
+}
 
 TEST(FirstRunTest, AfterAChoiceTheNextStartSkipsTheFirstRunScreen) {
   TestWorld tw(consented());

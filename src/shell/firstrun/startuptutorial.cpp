@@ -7,6 +7,10 @@
 
 namespace tovik {
 
+namespace {
+constexpr double kBelowView = 2;  // keeps the soft edge of the cut off screen too
+}
+
 const char* const StartupTutorial::kText1 =
     "Welcome manager! \nThanks for entering my world of Zamfiro Ruvarore.\nI'll give you 5 simple assignments;\n"
     "And award you 10 Million for each......";
@@ -18,9 +22,12 @@ const char* const StartupTutorial::kText2 =
 void StartupTutorial::onCreate() {
   depth = 10;
   tovikX = 335;
-  tovikY = 675;
   tovikW = 300;
   tovikH = 400;
+  // His picture ends at the waist: he stands on the bottom edge of the view, whatever its height,
+  // so that cut falls just off screen.
+  const View& v = world().view();
+  tovikY = v.y + v.h - tovikH / 2 + kBelowView;
   text_to_display = kText1;
   typewriter_index = 0;
   secondText = false;

@@ -7,7 +7,7 @@
 namespace tovik {
 
 void CloseManagerName::onCreate() {
-  depth = -1000;
+  depth = kEntryDepth - 1;
   hitBox = Box{-kEntryButtonW / 2, -kEntryButtonH / 2, kEntryButtonW / 2, kEntryButtonH / 2};
 }
 

@@ -29,8 +29,8 @@ constexpr double kTop = kHeaderY - kHeaderH / 2;    // 125
 constexpr double kFundsFrom = 1080, kFundsTo = 1250;
 constexpr double kBoostersTo = 1435;
 constexpr double kXpBarX = 365, kXpBarY = 172, kXpBarW = 150, kXpBarH = 14;
-
-constexpr double kEntryY = 400;  // the entry's panel
+// How far the bar reaches past each side of the view, so that its rounded ends stay off screen.
+constexpr double kBarOverhang = 40;
 
 int boosterCount(PlayerData* p, bool pasta) {
   if (!p) return 0;
@@ -134,6 +134,7 @@ void ManagerButton::openNameEntry() {
   PlayerData* p = profile(world());
   d.typed() = p ? p->managername : "";
   d.startTextInput();
+  world().create(kind::managernameentry, kHeaderX, kEntryY);
   world().create(kind::closemanagername, kHeaderX - 175, kEntryButtonY);
   world().create(kind::savemanagername, kHeaderX + 175, kEntryButtonY);
 }
@@ -167,8 +168,7 @@ void ManagerButton::confirmManagerName() {
   svc().storage->writeNumber(PlayerData::kSection, "tutorial1", 1);
   detection = false;
   enterpressed = false;
-  world().removeAll(kind::closemanagername);
-  world().removeAll(kind::savemanagername);
+  removeNameEntry();
   createTransition(world());
 }
 
@@ -178,6 +178,11 @@ void ManagerButton::closeNameEntry() {
   Device& d = *svc().device;
   d.stopTextInput();
   d.typed().clear();
+  removeNameEntry();
+}
+
+void ManagerButton::removeNameEntry() {
+  world().removeAll(kind::managernameentry);
   world().removeAll(kind::savemanagername);
   world().removeAll(kind::closemanagername);
 }
@@ -195,21 +200,17 @@ void ManagerButton::storeManagerName() {
   world().restartScreen();
 }
 
-void ManagerButton::onDraw(Canvas& c) {
-  if (typing) {
-    drawEntry(c);
-    return;
-  }
-  drawBar(c);
-}
-
 void ManagerButton::drawBand(Canvas& c) {
-  c.rect(kLeft, kTop, kLeft + kHeaderW, kTop + kHeaderH, Color::rgb(27, 42, 74), 0.85, false);
+  // The band and its bar span the whole view, however wide the screen; what stands on them keeps
+  // to the always-visible centre.
+  const View& v = world().view();
+  c.rect(v.x, kTop, v.x + v.w, kTop + kHeaderH, Color::rgb(27, 42, 74), 0.85, false);
   // The bar hangs a little below the header band.
-  drawPicture(c, world(), "spr_header_bar", kHeaderX, kTop + 55, kHeaderW, 110);
+  drawStretched(c, world(), "spr_header_bar", v.x + v.w / 2, kTop + 55, v.w + 2 * kBarOverhang, 110);
+  drawPicture(c, world(), "spr_header_socket", kLeft + 52, kTop + 47, 96, 96);
 }
 
-void ManagerButton::drawBar(Canvas& c) {
+void ManagerButton::onDraw(Canvas& c) {
   World& w = world();
   PlayerData* p = profile(w);
   drawBand(c);
@@ -231,12 +232,11 @@ void ManagerButton::drawBar(Canvas& c) {
   if (p) {
     TextDraw b;
     b.font = Font::Small14;
-    b.color = colors::black;
     b.x = kXpBarX + kXpBarW + 8;
     b.y = kXpBarY + kXpBarH / 2;
     b.valign = VAlign::Middle;
     b.text = numText(static_cast<double>(p->totalplayed) - p->thresh2) + " / " + numText(thresh - p->thresh2);
-    c.text(b);
+    drawShadowText(c, b);
   }
   TextDraw lv;
   lv.font = Font::Title32;
@@ -280,32 +280,6 @@ void ManagerButton::drawBar(Canvas& c) {
     f.text = drinks;
     c.text(f);
   }
-}
-
-void ManagerButton::drawEntry(Canvas& c) {
-  drawBand(c);
-  c.rect(0, 0, 1750, 1000, colors::black, 0.6, false);
-  drawPanel(c, world(), kHeaderX, kEntryY + 30, 900, 470);
-
-  const std::string& text = svc().device->typed();
-  TextDraw t;
-  t.halign = HAlign::Center;
-  t.valign = VAlign::Middle;
-  t.x = kHeaderX;
-  t.font = Font::Title32;
-  t.y = kEntryY - 70;
-  t.text = text;
-  drawShadowText(c, t);
-  t.font = Font::Body24;
-  t.y = kEntryY;
-  t.text = "Type to adjust your name (max. 18 chars) ";
-  drawShadowText(c, t);
-  const std::size_t len = utf8Length(text);
-  t.font = Font::Body19;
-  t.y = kEntryY + 50;
-  t.text = "Current name length: " + std::to_string(len);
-  t.color = len <= kNameMax ? Color::rgb(0, 178, 0) : Color::rgb(204, 0, 0);
-  drawShadowText(c, t);
 }
 
 void ManagerButton::dumpFields(nlohmann::json& out) const {

@@ -1,7 +1,8 @@
 #pragma once
 // The manager header `managerbutton`: the bar along the top of the screens outside a match with
 // the manager's face, name, experience level, funds and booster counts. A tap on it opens the
-// name entry with its save (`savemanagername`) and close (`closemanagername`) buttons.
+// name entry (`managernameentry`) with its save (`savemanagername`) and close (`closemanagername`)
+// buttons.
 #include <string>
 
 #include "platform/component.h"
@@ -52,14 +53,19 @@ public:
 
 private:
   void drawBand(Canvas& c);
-  void drawBar(Canvas& c);
-  void drawEntry(Canvas& c);
+  void removeNameEntry();
   std::string confirmed_;  // the text handed over at the save
 };
 
-// Where the entry's buttons stand and their size.
+// Where the entry's panel and buttons stand, and the buttons' size.
+constexpr double kEntryY = 400;
 constexpr double kEntryButtonY = 560;
 constexpr double kEntryButtonW = 260, kEntryButtonH = 100;
+
+// The entry stands above everything on the screen (the header and its home button at -999, the
+// menu, the sound switches and the effects at -1000): its panel, with the dimming under it, at
+// kEntryDepth and its buttons one above.
+constexpr int kEntryDepth = -2000;
 
 // Creates the manager header at its place (removing any other first). On the match-preparation
 // screen it removes itself at once, leaving its home button behind.

@@ -12,6 +12,7 @@
 #include "platform/world.h"
 #include "shell/header/closemanagername.h"
 #include "shell/header/managerbutton.h"
+#include "shell/header/managernameentry.h"
 #include "shell/header/savemanagername.h"
 #include "shell/kinds.h"
 #include "shell/navigation/backtoprev.h"
@@ -84,6 +85,7 @@ void installNavigation(Host& host) {
   w.registerKind<HeaderGoToFunds>(kind::headergotonutrition, "",
                                   [](HeaderGoToFunds& t) { t.target = screen::Room_shop2; });
   w.registerKind<ManagerButton>(kind::managerbutton);
+  w.registerKind<ManagerNameEntry>(kind::managernameentry);
   w.registerKind<SaveManagerName>(kind::savemanagername);
   w.registerKind<CloseManagerName>(kind::closemanagername);
   w.registerKind<Stadium>(kind::stadium);
