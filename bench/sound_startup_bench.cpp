@@ -1,7 +1,8 @@
 // The sound of a fresh start on the desktop audio (dummy driver), frames at 60 a second in real
 // time as the desktop runs them: how soon the first jingle is ready, how much CPU the synthesis
 // (and the whole process) has taken by the time the first menu track plays, and how much sound is
-// kept then, once the menu has settled, near a match and back on the menus a while later.
+// kept then, once the menu has settled, near a match and back on the menus a while later (and the
+// process's peak memory, meaningful when this benchmark runs on its own).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -121,6 +122,9 @@ void BM_SoundStartup(benchmark::State& state) {
     for (int i = 0; i < 60 * 60; ++i) frame(false);
     const double backMb = megabytes(audio->residentBytes());
     state.counters["synth_cpu_s_total"] = synthSeconds();
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    state.counters["process_peak_rss_MB"] = static_cast<double>(u.ru_maxrss) * 1024 / 1e6;  // run it alone
 
     state.counters["first_jingle_ms"] = jingleMs;
     state.counters["cpu_s_to_menu_track"] = trackCpu;

@@ -486,5 +486,44 @@ TEST(SoundSynthesis, WorkersShareTheQueueAndMakeEachSoundOnce) {
   }
 }
 
+// Making a track takes tens of megabytes for a moment: one is made at a time, while the short
+// sounds go on being made beside it.
+TEST(SoundSynthesis, LongSoundsAreMadeOneAtATime) {
+  std::mutex m;
+  int longNow = 0, mostLong = 0, inside = 0, most = 0;
+  std::set<std::string> longOnes;
+  for (int i = 0; i < 3; ++i) longOnes.insert("Soundtrack" + std::to_string(i));
+  SdlAudio::Maker make = [&](const std::string& name, int) {
+    const bool isLong = longOnes.count(name) != 0;
+    {
+      std::lock_guard<std::mutex> l(m);
+      most = std::max(most, ++inside);
+      if (isLong) mostLong = std::max(mostLong, ++longNow);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(isLong ? 30 : 5));
+    {
+      std::lock_guard<std::mutex> l(m);
+      --inside;
+      if (isLong) --longNow;
+    }
+    synth::SoundBuffer b;
+    b.samples.assign(200, 500);
+    return b;
+  };
+  std::vector<std::string> names(longOnes.begin(), longOnes.end());
+  for (int i = 0; i < 6; ++i) names.push_back("Soundfx" + std::to_string(i));
+  SdlAudio audio(false);
+  audio.setSounds(names, make, longOnes);
+  audio.prepare(names);
+  auto until = Clock::now() + std::chrono::seconds(20);
+  while (!audio.allReady() && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  ASSERT_TRUE(audio.allReady());
+  audio.frameTick();
+  EXPECT_EQ(audio.resident().size(), names.size());
+  std::lock_guard<std::mutex> l(m);
+  EXPECT_EQ(mostLong, 1);
+  EXPECT_GE(most, 2) << "the short sounds wait for the long ones";
+}
+
 }  // namespace
 }  // namespace tovik::sdl

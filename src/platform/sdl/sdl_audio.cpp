@@ -99,9 +99,14 @@ void SdlAudio::setCatalogue(const synth::SoundCatalogue& sounds) {
   auto book = std::make_shared<const synth::SoundCatalogue>(sounds);
   std::vector<std::string> names;
   names.reserve(book->size());
-  for (const auto& r : *book) names.push_back(r.name);
-  setSounds(std::move(names),
-            [book](const std::string& name, int rate) { return synth::synthesize(*book, name, rate); });
+  std::set<std::string> tracks;
+  for (const auto& r : *book) {
+    names.push_back(r.name);
+    if (r.loop) tracks.insert(r.name);
+  }
+  setSounds(
+      std::move(names), [book](const std::string& name, int rate) { return synth::synthesize(*book, name, rate); },
+      std::move(tracks));
 }
 
 int SdlAudio::workerCount() {
@@ -111,13 +116,31 @@ int SdlAudio::workerCount() {
   return std::clamp(cores - 1, 2, 4);
 }
 
-void SdlAudio::setSounds(std::vector<std::string> names, Maker make) {
+void SdlAudio::setSounds(std::vector<std::string> names, Maker make, std::set<std::string> longSounds) {
   if (make_ || !make) return;
   known_.insert(names.begin(), names.end());
   make_ = std::move(make);
+  long_ = std::move(longSounds);
   // The workers sleep until something is wanted.
   int n = std::min(workerCount(), static_cast<int>(known_.size()));
   for (int i = 0; i < n; ++i) workers_.emplace_back([this, rate = rate_] { work(rate); });
+}
+
+bool SdlAudio::take(std::string& name) {
+  // Under mu_. What the game has asked for goes first; then what it named ahead, in its order; a
+  // long sound waits while another is being made.
+  for (std::deque<std::string>* q : {&asked_, &ahead_}) {
+    for (auto it = q->begin(); it != q->end(); ++it) {
+      const bool isLong = long_.count(*it) != 0;
+      if (isLong && makingLong_) continue;
+      name = std::move(*it);
+      q->erase(it);
+      ++making_;
+      if (isLong) makingLong_ = true;
+      return true;
+    }
+  }
+  return false;
 }
 
 void SdlAudio::work(int rate) {
@@ -125,20 +148,19 @@ void SdlAudio::work(int rate) {
     std::string name;
     {
       std::unique_lock<std::mutex> lock(mu_);
-      work_.wait(lock, [this] { return quit_ || !asked_.empty() || !ahead_.empty(); });
+      work_.wait(lock, [&] { return quit_ || take(name); });
       if (quit_) return;
-      // What the game has asked for goes first; then what it named ahead, in its order.
-      std::deque<std::string>& from = asked_.empty() ? ahead_ : asked_;
-      name = std::move(from.front());
-      from.pop_front();
-      ++making_;
     }
     synth::SoundBuffer b = make_(name, rate);
     const bool track = b.music;
     std::vector<std::int16_t> pcm = toDevice(std::move(b), rate);
-    std::lock_guard<std::mutex> lock(mu_);
-    done_.push_back({std::move(name), track, std::move(pcm)});
-    --making_;
+    {
+      std::lock_guard<std::mutex> lock(mu_);
+      if (long_.count(name)) makingLong_ = false;
+      done_.push_back({std::move(name), track, std::move(pcm)});
+      --making_;
+    }
+    work_.notify_all();  // a long sound may be waiting for its turn
   }
 }
 

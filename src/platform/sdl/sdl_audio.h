@@ -44,8 +44,9 @@ public:
   // The catalogue's sounds, each made by our synthesiser when it is wanted.
   void setCatalogue(const synth::SoundCatalogue& sounds) override;
   // The sounds there are and how each is made; nothing is made until it is wanted. The maker is
-  // called on 2 to 4 background threads at once. Only the first call counts.
-  void setSounds(std::vector<std::string> names, Maker make);
+  // called on 2 to 4 background threads at once, but for one long sound at a time (making a
+  // track takes tens of megabytes for a moment). Only the first call counts.
+  void setSounds(std::vector<std::string> names, Maker make, std::set<std::string> longSounds = {});
   // Makes these ahead, in this order, after every sound asked for by play; a track among them is
   // kept while a later call still names it.
   void prepare(const std::vector<std::string>& names) override;
@@ -106,6 +107,7 @@ private:
 
   static void postMix(void* self, Uint8* stream, int len);
   void work(int rate);
+  bool take(std::string& name);
   void want(const std::string& name);
   void adopt();
   void startWaiting();
@@ -128,6 +130,7 @@ private:
 
   std::vector<std::thread> workers_;
   Maker make_;             // fixed once the workers run
+  std::set<std::string> long_;  // fixed once the workers run
   mutable std::mutex mu_;  // guards what follows
   std::condition_variable work_;
   bool quit_ = false;
@@ -135,6 +138,7 @@ private:
   std::deque<std::string> ahead_;  // named ahead, in the order named
   std::set<std::string> inHand_;   // queued, being made or made and not yet taken in
   int making_ = 0;
+  bool makingLong_ = false;
   std::vector<Made> done_;
   OutputTap tap_;
 };
