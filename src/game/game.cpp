@@ -3,6 +3,7 @@
 #include "game/global_keys.h"
 #include "game/install.h"
 #include "game/screens.h"
+#include "match/kinds.h"
 #include "platform/host.h"
 #include "platform/world.h"
 #include "profile/kinds.h"
@@ -26,12 +27,14 @@ void installGame(Host& host, const GameOptions& opt) {
   // Every player's face is drawn from his number.
   addPortraitGenerator(host.art());
   // The long-lived components every start (and every restart) of the whole game creates, in this
-  // order, before the first screen: the club record, the display scaling, the sound control.
+  // order, before the first screen: the club record, the display scaling, the sound control, the
+  // opponent (the club record asks for its first name, which it rolls in the first frame).
   w.setGameStart([opt](World& world) {
     world.globals().set(global::dev, opt.dev ? 1 : 0);  // globals are cleared before this runs
     world.create(kind::playerdata);
     world.create(kind::ScaleController);
     if (!world.exists(kind::soundcontrol)) world.create(kind::soundcontrol);
+    world.create(kind::opponent);
   });
   // Each area adds its kinds and screens; start-up steps run in this order.
   // The profile speaks through the notification; the start-up screens and the display scaling
@@ -43,6 +46,9 @@ void installGame(Host& host, const GameOptions& opt) {
   installShell(host);
   installNavigation(host);
   installSquad(host);
+  installMatch(host);
+  installCupRooms(host);
+  installCupSelect(host);
   // The start-up order; a screen no area has built yet stands empty in it.
   std::vector<std::string> order(std::begin(kStartupOrder), std::end(kStartupOrder));
   for (const auto& name : order)

@@ -41,4 +41,20 @@ inline constexpr char playerreward[] = "playerreward";
 inline constexpr char kickoffcomment[] = "kickoffcomment";
 inline constexpr char talk[] = "talk";
 
+// The match setup every launcher (stage tile, friendly button, season panel) fills before it opens
+// the match-preparation screen; `friendly`, `final`, `cupstage` and the red-card values above
+// belong to it too.
+inline constexpr char matchreward[] = "matchreward";  // win bonus, currency units
+inline constexpr char bigprize[] = "bigprize";        // paid on top of the win bonus (a won final)
+inline constexpr char backroom[] = "backroom";        // the screen leaving the match leads back to
+
+// The opponent's kit colour (opacity in the top byte) and the match-day conditions.
+inline constexpr char color2[] = "color2";
+inline constexpr char weather[] = "weather";
+inline constexpr char ref[] = "ref";
+inline constexpr char pitch[] = "pitch";
+
+// The cup-select strip: the x of place 0 after the shift.
+inline constexpr char startx[] = "startx";
+
 }  // namespace tovik::global

@@ -16,5 +16,12 @@ void installShell(Host& host);
 void installNavigation(Host& host);
 // The squad screen: places, formations, cards, team strength, drag and drop, selling (squad/).
 void installSquad(Host& host);
+// The opponent and the scouting report (match/).
+void installMatch(Host& host);
+// The cup rooms with their parameters, entry, board bonus and stage tiles (competitions/).
+void installCupRooms(Host& host);
+// The cup-select strip, its overlay, the friendlies and the home card of the current competition
+// (competitions/).
+void installCupSelect(Host& host);
 
 }  // namespace tovik
