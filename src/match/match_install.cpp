@@ -5,6 +5,7 @@
 #include "match/kinds.h"
 #include "match/matchdaypopup.h"
 #include "match/opponent.h"
+#include "match/scoreboard.h"
 #include "platform/host.h"
 #include "platform/world.h"
 
@@ -15,6 +16,7 @@ void installMatch(Host& host) {
   w.registerKind<Opponent>(kind::opponent);
   w.registerKind<ClickMatchday>(kind::clickmatchday);
   w.registerKind<MatchdayPopup>(kind::matchdaypopup);
+  w.registerKind<Scoreboard>(kind::scoreboard);
   // The SCOUT button stands on the preparation screen from the moment it opens.
   w.extendScreen(screen::Room4_team_matchprep, {}, [](World& world) { world.create(kind::clickmatchday); });
 }
