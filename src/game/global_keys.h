@@ -40,6 +40,7 @@ inline constexpr char friendly[] = "friendly";
 inline constexpr char playerreward[] = "playerreward";
 inline constexpr char kickoffcomment[] = "kickoffcomment";
 inline constexpr char talk[] = "talk";
+inline constexpr char winner[] = "winner";  // the club won the match just booked
 
 // The match setup every launcher (stage tile, friendly button, season panel) fills before it opens
 // the match-preparation screen; `friendly`, `final`, `cupstage` and the red-card values above

@@ -15,4 +15,10 @@ inline constexpr char opponent[] = "opponent";
 inline constexpr char clickmatchday[] = "clickmatchday";
 inline constexpr char matchdaypopup[] = "matchdaypopup";
 
+// The star ratings of the squad and of the opponent, and the team-talk panel that holds the
+// half-time clock: the match controls remove or wait for them once they are there.
+inline constexpr char teamrating[] = "teamrating";
+inline constexpr char opponentrating[] = "opponentrating";
+inline constexpr char teamtalk[] = "teamtalk";
+
 }  // namespace tovik::kind

@@ -1,10 +1,12 @@
-// The match area: the opponent and the scouting report.
+// The match area: the opponent, the match controls and the scouting report.
 #include "game/install.h"
 #include "game/screens.h"
 #include "match/clickmatchday.h"
+#include "match/field.h"
 #include "match/kinds.h"
 #include "match/matchdaypopup.h"
 #include "match/opponent.h"
+#include "match/runsim.h"
 #include "match/scoreboard.h"
 #include "platform/host.h"
 #include "platform/world.h"
@@ -14,11 +16,13 @@ namespace tovik {
 void installMatch(Host& host) {
   World& w = host.world();
   w.registerKind<Opponent>(kind::opponent);
+  w.registerKind<Field>(kind::field);
+  w.registerKind<Runsim>(kind::runsim);
   w.registerKind<ClickMatchday>(kind::clickmatchday);
   w.registerKind<MatchdayPopup>(kind::matchdaypopup);
   w.registerKind<Scoreboard>(kind::scoreboard);
-  // The SCOUT button stands on the preparation screen from the moment it opens.
-  w.extendScreen(screen::Room4_team_matchprep, {}, [](World& world) { world.create(kind::clickmatchday); });
+  // The pitch panel brings the controller and the SCOUT button one frame after the screen opens.
+  w.extendScreen(screen::Room4_team_matchprep, {{kind::field, 0, 0, {}}});
 }
 
 }  // namespace tovik

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/screens.h"
+#include "match/runsim.h"
 #include "platform/storage.h"
 #include "platform/world.h"
 #include "profile/player_data.h"
@@ -81,6 +82,11 @@ bool reachHome(TestWorld& tw) {
                               "logo",             "tutorialhome",    "homebutton"};
   for (int guard = 0; guard < 40; ++guard) {
     if (tw.currentScreen() == screen::Room2_mainmenu) return true;
+    // A half's board has no way off it yet: the match is left by quitting the game.
+    if (tw.currentScreen() == screen::Room4_team_matchprep && tw.first("scoreboard")) {
+      tw.restart();
+      continue;
+    }
     tw.run(60);  // lets a screen finish appearing (the colours show late, the menu fades in)
     for (const char* kind : ways)
       if (tw.tapOn(kind)) break;
@@ -165,9 +171,11 @@ void playRandomly(TestWorld& tw, Player& thumb, int frames, std::string& trail) 
       run(1);
     }
 
-    // Whatever is suspended waits for an open popup or name entry to resume it; with neither on
-    // screen the player could never get it back.
-    if (!tw.first("closemanagername") && !tw.first("closeplayercard")) {
+    // Whatever is suspended waits for an open popup or name entry to resume it, or for the kick-off
+    // that ends the opponent search; with none of them the player could never get it back.
+    const Runsim* match = tw.first<Runsim>();
+    const bool searching = match && match->staat != 0;
+    if (!tw.first("closemanagername") && !tw.first("closeplayercard") && !searching) {
       for (Component* comp : tw.world().components()) {
         ASSERT_TRUE(comp->active()) << comp->kind() << " left suspended: " << scene(tw) << "\n" << trail;
       }

@@ -18,6 +18,7 @@ namespace {
 struct DriverRun {
   int code = -1;
   std::string out, err;
+  std::string settings;  // the save folder's tempdat.ini as the run left it
 };
 
 std::string slurp(const std::filesystem::path& p) {
@@ -45,6 +46,7 @@ DriverRun runDriver(const std::string& script, const std::string& extraArgs = ""
   int status = ::pclose(p);
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   r.err = slurp(errFile);
+  r.settings = slurp(dir / "saves" / "tempdat.ini");
   std::filesystem::remove_all(dir);
   return r;
 }
@@ -275,11 +277,14 @@ TEST(DriverTest, HelpAndVersionAnswerWithoutAWindow) {
 // A new manager walks the career ladder up to the door of the first match with the driver alone:
 // home, the cups button, the first cup's tile, its room, the entry, the first stage, and the match
 // preparation holds the match setup and the opponent of that stage.
+// A new career from the consent screen through home and the first cup to its first match.
+constexpr const char* kToTheFirstMatch =
+    "frames 130\ntap-on gdprscreen_1\nframes 560\ntap-on tutorialblue\nframes 60\ntap-on logo\nframes 150\n"
+    "tap-on tournamentbutton\nframes 60\ntap-on tournament1\nframes 30\ntap-on tournamentmanager\nframes 60\n"
+    "tap-on match1\nframes 30\n";
+
 TEST(DriverTest, FromAFreshSaveTheLadderLeadsToTheFirstMatch) {
-  DriverRun r = runDriver(
-      "frames 130\ntap-on gdprscreen_1\nframes 560\ntap-on tutorialblue\nframes 60\ntap-on logo\nframes 150\n"
-      "tap-on tournamentbutton\nframes 60\ntap-on tournament1\nframes 30\ntap-on tournamentmanager\nframes 60\n"
-      "tap-on match1\nframes 30\ndump\n");
+  DriverRun r = runDriver(std::string(kToTheFirstMatch) + "dump\n");
   ASSERT_EQ(r.code, 0) << r.err;
   auto j = nlohmann::json::parse(r.out);
   EXPECT_EQ(j["screen"], "Room4_team_matchprep");
@@ -297,4 +302,78 @@ TEST(DriverTest, FromAFreshSaveTheLadderLeadsToTheFirstMatch) {
   EXPECT_EQ((*opponent)["fields"]["morale"], 90);
   EXPECT_EQ((*opponent)["fields"]["fitness"], 90);
   EXPECT_NE((*opponent)["fields"]["managername"], "none");
+}
+
+namespace {
+
+// The line "key=value" of a settings text, or "" when it has none.
+std::string settingValue(const std::string& ini, const std::string& key) {
+  std::size_t at = 0;
+  while (at < ini.size()) {
+    std::size_t end = ini.find('\n', at);
+    if (end == std::string::npos) end = ini.size();
+    const std::string line = ini.substr(at, end - at);
+    if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+    at = end + 1;
+  }
+  return "";
+}
+
+const nlohmann::json* componentOf(const nlohmann::json& dump, const std::string& kind) {
+  for (const auto& c : dump["components"])
+    if (c["kind"] == kind) return &c;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST(DriverTest, FromTheFirstMatchPlayLeadsThroughTheSearchToTheFirstHalf) {
+  // With this seed the search lasts 540 frames.
+  DriverRun r = runDriver(std::string(kToTheFirstMatch) +
+                          "tap-on runsim\ndump\nframes 540\ndump\nframes 180\ndump\nframes 15\ndump\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<nlohmann::json> dumps;
+  std::size_t at = 0;
+  while (at < r.out.size()) {
+    std::size_t end = r.out.find('\n', at);
+    if (end == std::string::npos) end = r.out.size();
+    if (end > at) dumps.push_back(nlohmann::json::parse(r.out.substr(at, end - at)));
+    at = end + 1;
+  }
+  ASSERT_EQ(dumps.size(), 4u);
+  for (const auto& d : dumps) EXPECT_EQ(d["screen"], "Room4_team_matchprep");
+
+  // The search: everything but the sound control and the controller stands still.
+  const nlohmann::json* search = componentOf(dumps[0], "runsim");
+  ASSERT_NE(search, nullptr);
+  EXPECT_EQ((*search)["fields"]["staat"], 1);
+  ASSERT_EQ((*search)["fields"]["keuze"], 540);
+  EXPECT_EQ((*componentOf(dumps[0], "playerdata"))["active"], false);
+  EXPECT_EQ((*componentOf(dumps[0], "soundcontrol"))["active"], true);
+  EXPECT_EQ(componentOf(dumps[0], "homebutton"), nullptr);
+
+  // The reveal, then the kick-off 180 frames later.
+  EXPECT_EQ((*componentOf(dumps[1], "runsim"))["fields"]["staat"], 2);
+  EXPECT_EQ((*componentOf(dumps[1], "runsim"))["fields"]["teller"], 0);
+  EXPECT_NE(componentOf(dumps[1], "explosion"), nullptr);
+  EXPECT_EQ((*componentOf(dumps[2], "runsim"))["fields"]["time"], 60);
+  EXPECT_NE(componentOf(dumps[2], "transition2"), nullptr);
+  EXPECT_EQ(componentOf(dumps[2], "menu"), nullptr);
+  EXPECT_EQ((*componentOf(dumps[2], "playerdata"))["active"], true);
+
+  // 10 frames after the first half's simulation: its board is there and the controller waits
+  // for the second half.
+  const nlohmann::json* controller = componentOf(dumps[3], "runsim");
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ((*controller)["fields"]["halves"], 1);
+  EXPECT_EQ((*controller)["fields"]["staat"], 0);
+  EXPECT_NE(componentOf(dumps[3], "scoreboard"), nullptr);
+  // The half simulation marks a cup match as being played once it reads the club's strength;
+  // before it does, the key holds what the first run wrote.
+  const std::string playing = settingValue(r.settings, "playing");
+  if ((*controller)["fields"]["team1total"] != 0) {
+    EXPECT_EQ(playing, "2");
+  } else {
+    EXPECT_EQ(playing, "1");
+  }
 }

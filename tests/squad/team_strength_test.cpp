@@ -91,8 +91,6 @@ TEST(SquadStrength, NewPlayerBurstsOnceAndBlinksUntilTapped) {
   EXPECT_FALSE(cardOn(tw, 14)->highlight);
 }
 
-struct FakeEngine : Component, MatchHalves {};
-
 struct StaminaCase {
   double fitness;
   int halvesLeft;  // 0: no match engine
@@ -104,11 +102,15 @@ class SquadStamina : public ::testing::TestWithParam<StaminaCase> {};
 TEST_P(SquadStamina, FollowsFitnessAndTheHalvesPlayed) {
   const StaminaCase& c = GetParam();
   TestWorld tw(squadClub(kRight433, {{"fitness", c.fitness}}));
-  tw.world().registerKind<FakeEngine>("runsim");
   openSquad(tw, "Room4_team_matchprep");
+  // The preparation screen's match controller, read by the cards through its halves only.
+  Component* engine = tw.first("runsim");
+  ASSERT_NE(engine, nullptr);
   if (c.halvesLeft > 0) {
-    auto* engine = tw.world().create<FakeEngine>("runsim");
-    engine->halves = c.halvesLeft;
+    dynamic_cast<MatchHalves&>(*engine).halves = c.halvesLeft;
+  } else {
+    engine->destroy();
+    tw.run(1);
   }
   kickOff(tw);
   tw.world().armAll("playercard", PlayerCard::kUpdateStamina, 1);
