@@ -155,7 +155,8 @@ HalfOutcome decideHalf(MatchSim& s, int& halves, const HalfInputs& in, Random& r
     const int side = behind ? rnd.choose({1, 1, 1, 2}) : rnd.choose({1, 2, 2, 2});
     int slot = static_cast<int>(rnd.irandomRange(1, 11));
     if (secondHalf)
-      slot = secondHalfRedSlot(slot, side == 1 ? in.names1 : in.names2, side == 1 ? in.sentOff1 : in.sentOff2, rnd);
+      slot = secondHalfRedSlot(slot, side == 1 ? in.names1 : in.names2, side == 1 ? in.sentOff1 : in.sentOff2,
+                               rnd);
     out.redcardSide = side;
     out.redcardpos = slot;
     if (side == 1) {
@@ -326,7 +327,8 @@ void simulateHalf(World& world, Component& controller, int& halves, MatchSim& si
 
   const HalfOutcome out = decideHalf(sim, halves, in, *world.svc().random);
   Storage* storage = world.svc().storage;
-  if (out.playing != 0 && storage) storage->writeNumber(PlayerData::kSection, profile_key::playing, out.playing);
+  if (out.playing != 0 && storage)
+    storage->writeNumber(PlayerData::kSection, profile_key::playing, out.playing);
   if (out.subbedUsed) gl.set(global::subbed, 0);
   gl.set(global::teamdifference, out.difference);
   const bool second = halves == 0;

@@ -38,11 +38,11 @@ constexpr Step kSecondHalfRed[] = {{Card::RedFirst, 11}, {Card::Yellow1, 10}, {C
                                    {Card::RedFirst, 8},  {Card::Yellow1, 7},  {Card::Yellow2, 6},
                                    {Card::RedFirst, 5},  {Card::Yellow1, 4},  {Card::Yellow2, 3},
                                    {Card::RedFirst, 2},  {Card::Yellow1, 1}};
-constexpr Step kBookingFirst[] = {{Card::RedFirst, 1}, {Card::Yellow1, 4}, {Card::RedFirst, 2},
+constexpr Step kBookingFirst[] = {{Card::RedFirst, 1}, {Card::Yellow1, 4},  {Card::RedFirst, 2},
                                   {Card::Yellow1, 5},  {Card::RedFirst, 3}, {Card::Yellow1, 6}};
-constexpr Step kBookingSecond[] = {{Card::RedFirst, 1},  {Card::RedSecond, 4}, {Card::Yellow3, 7},
-                                   {Card::RedFirst, 2},  {Card::RedSecond, 5}, {Card::Yellow3, 8},
-                                   {Card::RedFirst, 3},  {Card::RedSecond, 6}, {Card::Yellow3, 9}};
+constexpr Step kBookingSecond[] = {{Card::RedFirst, 1}, {Card::RedSecond, 4}, {Card::Yellow3, 7},
+                                   {Card::RedFirst, 2}, {Card::RedSecond, 5}, {Card::Yellow3, 8},
+                                   {Card::RedFirst, 3}, {Card::RedSecond, 6}, {Card::Yellow3, 9}};
 
 // Slots by weight: a slot listed twice is picked twice as often.
 constexpr int kScorerWeights[] = {2, 3, 4, 5, 6, 6, 7, 7, 8, 8, 9, 9, 9, 9, 10, 10, 10, 10, 11, 11, 11};
@@ -134,7 +134,7 @@ struct Side {
 };
 
 class Builder {
-public:
+ public:
   Builder(const TimelineInputs& in, Random& rnd, HalfTimeline& t) : in_(in), rnd_(rnd), t_(t) {}
 
   int minute() { return static_cast<int>(rnd_.randomRange(1, 46)) + (in_.secondHalf ? 45 : 0); }
@@ -183,8 +183,9 @@ public:
   }
   void redCard(Side& side) {
     const int m = minute();
-    const std::string_view player = in_.secondHalf ? side.chain(shownName(side.book.redSecond), kSecondHalfRed)
-                                                   : shownName(side.book.redFirst);
+    const std::string_view player = in_.secondHalf
+                                        ? side.chain(shownName(side.book.redSecond), kSecondHalfRed)
+                                        : shownName(side.book.redFirst);
     placeNextFree(side.list, m, side.entry(event_kind::redCard, player));
   }
   int yellowCards(Side& side) {
@@ -209,7 +210,7 @@ public:
     return count;
   }
 
-private:
+ private:
   static int penaltyTaker(const Side& side) { return side.chain(kPenaltySlot, kPenaltyTaker); }
 
   const TimelineInputs& in_;
@@ -258,7 +259,9 @@ bool TimelineList::operator==(const TimelineList& o) const {
   return true;
 }
 
-std::string_view shownName(std::string_view slotName) { return slotName == "empty" ? kAcademyPlayer : slotName; }
+std::string_view shownName(std::string_view slotName) {
+  return slotName == "empty" ? kAcademyPlayer : slotName;
+}
 
 int playerNumber(const SideLineup& side, std::string_view name) {
   if (name == kAcademyPlayer) return 0;
@@ -318,7 +321,8 @@ HalfTimeline buildTimeline(const TimelineInputs& in, Random& rnd) {
   Side s2{in.side2, t.book2, t.team2};
   // Room for every entry a side can get: goals, misses, chances shown, a red and two yellow cards.
   auto room = [](std::int64_t goals, int misses, int missed) {
-    return static_cast<std::size_t>(std::clamp<std::int64_t>(goals + misses + missed + 3, 0, kTimelineMinutes));
+    return static_cast<std::size_t>(
+        std::clamp<std::int64_t>(goals + misses + missed + 3, 0, kTimelineMinutes));
   };
   t.team1.reserve(room(t.halfgoals1, in.penaltyMisses1, missed1));
   t.team2.reserve(room(t.halfgoals2, in.penaltyMisses2, missed2));
@@ -362,15 +366,16 @@ TimelineList timelineListFromText(const std::string& text) {
   const nlohmann::json in = nlohmann::json::parse(text, nullptr, false);
   if (!in.is_array()) return list;
   for (const auto& item : in) {
-    if (!item.is_array() || item.size() != 4 || !item[0].is_number_integer() || !item[1].is_number_integer() ||
-        !item[2].is_string() || !item[3].is_number_integer())
+    if (!item.is_array() || item.size() != 4 || !item[0].is_number_integer() ||
+        !item[1].is_number_integer() || !item[2].is_string() || !item[3].is_number_integer())
       continue;
     const auto m = item[0].get<std::int64_t>();
     const auto kind = item[1].get<std::int64_t>();
     if (m < 0 || m >= kTimelineMinutes || kind < 1 || kind > 9) continue;
     const auto number = item[3].get<std::int64_t>();
-    list.place(static_cast<int>(m), EventEntry{static_cast<int>(kind), item[2].get<std::string>(),
-                                               static_cast<int>(std::clamp<std::int64_t>(number, 0, 1 << 20))});
+    list.place(static_cast<int>(m),
+               EventEntry{static_cast<int>(kind), item[2].get<std::string>(),
+                          static_cast<int>(std::clamp<std::int64_t>(number, 0, 1 << 20))});
   }
   return list;
 }

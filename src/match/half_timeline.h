@@ -30,10 +30,12 @@ struct TimedEntry {
 // One side's list of a half: at most one entry a minute. Only the taken minutes hold an entry,
 // so a list costs what it holds, not its 126 places.
 class TimelineList {
-public:
+ public:
   TimelineList() { at_.fill(kFree); }
   // A minute outside 0..125 counts as taken: nothing can be placed there.
-  bool taken(int minute) const { return minute < 0 || minute >= kTimelineMinutes || at_[index(minute)] != kFree; }
+  bool taken(int minute) const {
+    return minute < 0 || minute >= kTimelineMinutes || at_[index(minute)] != kFree;
+  }
   // The entry of a minute; an empty entry for a free one (or one outside the list).
   const EventEntry& operator[](int minute) const;
   // Moves an entry into a free minute of the list; false when it is taken (the entry stays).
@@ -46,7 +48,7 @@ public:
   // The same entries at the same minutes.
   bool operator==(const TimelineList& o) const;
 
-private:
+ private:
   static constexpr std::uint8_t kFree = 0xFF;
   static std::size_t index(int minute) { return static_cast<std::size_t>(minute); }
   std::array<std::uint8_t, kTimelineMinutes> at_{};  // where each minute's entry stands in entries_
@@ -63,8 +65,8 @@ struct SideLineup {
 // The cards a side's choices of player compare with; "" is no card (the global holds 0).
 // For side 2 they are redcardname2, redcardname22nd, yellowcarda, yellowcardb, yellowcardc.
 struct SideBookings {
-  std::string redFirst;   // redcardname1: sent off in the first half
-  std::string redSecond;  // redcardname12nd: sent off in the second half
+  std::string redFirst;          // redcardname1: sent off in the first half
+  std::string redSecond;         // redcardname12nd: sent off in the second half
   std::string yellow1, yellow2;  // booked in the first half
   std::string yellow3;           // first booking of the second half
 };
@@ -72,7 +74,7 @@ struct SideBookings {
 // The match statistics the boards keep in globals.
 struct MatchStats {
   int shots1 = 0, shots2 = 0, ontarget1 = 0, ontarget2 = 0;
-  int possesion1 = 0, possesion2 = 0;  // possesion2 is set on the second half's board only
+  int possesion1 = 0, possesion2 = 0;     // possesion2 is set on the second half's board only
   std::int64_t megoal1 = 0, megoal2 = 0;  // the live score's start: 0 - 0, then the half-time score
 };
 
@@ -97,12 +99,13 @@ struct HalfTimeline {
   // This half's possession in percent as computed, pos2 = 100 - pos1. A difference above about 47
   // takes pos1 past 100; what is shown is clamped to 0..100, what is kept is not.
   int pos1 = 50, pos2 = 50;
-  int chances1 = 0, chances2 = 0;  // this half's chances, raised by 1 for each penalty placed
+  int chances1 = 0,
+      chances2 = 0;  // this half's chances, raised by 1 for each of its penalties (even one dropped)
   int lastminute = 45;
-  SideBookings book1, book2;  // after this half's cards
+  SideBookings book1, book2;       // after this half's cards
   int yellows1 = 0, yellows2 = 0;  // this half's yellow cards per side (0, 1 or 2)
-  MatchStats match;           // the match statistics after this half
-  int dropped = 0;            // entries that found no free minute
+  MatchStats match;                // the match statistics after this half
+  int dropped = 0;                 // entries that found no free minute
 };
 
 // Takes the controller's part of the half report: the goals, the half-time score and this half's

@@ -38,7 +38,8 @@ void listJson(const TimelineList& list, nlohmann::json& out) {
   out = nlohmann::json::array();
   for (int m = 0; m < kTimelineMinutes; ++m) {
     const EventEntry& e = list[m];
-    if (!e.empty()) out.push_back({{"minute", m}, {"kind", e.kind}, {"text", eventText(e)}, {"number", e.number}});
+    if (!e.empty())
+      out.push_back({{"minute", m}, {"kind", e.kind}, {"text", eventText(e)}, {"number", e.number}});
   }
 }
 
@@ -89,9 +90,14 @@ void Scoreboard::buildHalfTimeline(int controllerHalves, MatchSim& sim) {
   }
   in.book1 = bookingsOf(gl, true);
   in.book2 = bookingsOf(gl, false);
-  in.before = MatchStats{asInt(gl, global::shots1),     asInt(gl, global::shots2), asInt(gl, global::ontarget1),
-                         asInt(gl, global::ontarget2), asInt(gl, global::possesion1),
-                         asInt(gl, global::possesion2), 0, 0};
+  in.before = MatchStats{asInt(gl, global::shots1),
+                         asInt(gl, global::shots2),
+                         asInt(gl, global::ontarget1),
+                         asInt(gl, global::ontarget2),
+                         asInt(gl, global::possesion1),
+                         asInt(gl, global::possesion2),
+                         0,
+                         0};
 
   Random& rnd = *svc().random;
   rnd.reseed();
@@ -154,13 +160,16 @@ void Scoreboard::onTap(Point) {
 }
 
 void Scoreboard::leaveMatch() {
+  // The half's simulation left the long-lived components suspended.
+  world().resumeAll();
   Globals& gl = g();
   gl.set(global::opponentname, "none");
   for (const char* k : {global::yellowcard1, global::yellowcard2, global::yellowcard3, global::yellowcarda,
                         global::yellowcardb, global::yellowcardc})
     gl.set(k, 0);
   const std::string back = gl.text(global::backroom);
-  world().gotoScreen(!back.empty() && world().screenExists(back) ? back : std::string(screen::Room3_cupselect));
+  world().gotoScreen(!back.empty() && world().screenExists(back) ? back
+                                                                 : std::string(screen::Room3_cupselect));
 }
 
 void Scoreboard::onDraw(Canvas& c) {

@@ -26,14 +26,14 @@ struct MatchSim;
 std::string cardName(const Globals& g, const char* key);
 
 class Scoreboard : public Component, public MatchPlayback {
-public:
+ public:
   static constexpr int kPlaybackEnd = 0;  // the stand-in playback is over: the board shows
   // The first minute of the playback comes 200 frames after the board; the stand-in lasts that
   // and three seconds more.
   static constexpr int kStandInFrames = 200 + 60 * 3;
   static constexpr double kBoardX = 875, kBoardY = 500, kBoardW = 820, kBoardH = 520;
 
-  int halves = 1;  // 1 on the first half's board, 0 on the second's
+  int halves = 1;                                       // 1 on the first half's board, 0 on the second's
   std::int64_t team1goals = 0, team2goals = 0;          // the match after this half
   std::int64_t team1goalsdraw = 0, team2goalsdraw = 0;  // the same, for display
   std::int64_t team1halfgoals = 0, team2halfgoals = 0;  // goals of this half
@@ -46,8 +46,8 @@ public:
   int lastminute = 45;
   std::string noname = kAcademyPlayer;
   TimelineList goaltime_array_team1, goaltime_array_team2;
-  int dropped = 0;       // entries that found no minute
-  bool shown = false;    // the stand-in board is on screen
+  int dropped = 0;     // entries that found no minute
+  bool shown = false;  // the stand-in board is on screen
   std::string team1name, team2name;
 
   void onCreate() override;
@@ -61,7 +61,7 @@ public:
   // counted down to 0 as the penalties are placed.
   void buildHalfTimeline(int controllerHalves, MatchSim& sim);
 
-private:
+ private:
   void leaveMatch();
 };
 

@@ -29,8 +29,8 @@ constexpr int kMatchesPerBlock = 12500;
 constexpr int kBlocks = 4;
 
 // A pool with repeats and free slots, so that chains meet players who share a name.
-constexpr const char* kPool[] = {"Aro", "Bex", "Cal", "Dov", "Eli", "Fen", "Gus", "Hal", "Ivo", "Jon",
-                                 "Kit", "Lam", "Mo",  "Ned", "Oz",  "Pip", "Quin", "empty"};
+constexpr const char* kPool[] = {"Aro", "Bex", "Cal", "Dov", "Eli", "Fen", "Gus", "Hal",  "Ivo",
+                                 "Jon", "Kit", "Lam", "Mo",  "Ned", "Oz",  "Pip", "Quin", "empty"};
 
 struct Side {
   std::array<std::string_view, 11> names;
@@ -97,7 +97,8 @@ TEST_P(HalfSimulationProperties, EveryHalfKeepsItsPromises) {
       const std::int64_t goals1Before = sim.team1goals, goals2Before = sim.team2goals;
       const HalfOutcome out = decideHalf(sim, halves, in, rnd);
       ASSERT_EQ(halves, 1 - half);
-      const int penalties = sim.penaltyscoreteam1 + sim.penaltyscoreteam2 + sim.penaltymissteam1 + sim.penaltymissteam2;
+      const int penalties =
+          sim.penaltyscoreteam1 + sim.penaltyscoreteam2 + sim.penaltymissteam1 + sim.penaltymissteam2;
       ASSERT_LE(penalties, 3);
       ASSERT_LE(sim.team1goals - goals1Before, out.chances1 + sim.penaltyscoreteam1);
       ASSERT_LE(sim.team2goals - goals2Before, out.chances2 + sim.penaltyscoreteam2);
@@ -111,12 +112,14 @@ TEST_P(HalfSimulationProperties, EveryHalfKeepsItsPromises) {
       // The red card, as the game writes it into the bookings.
       std::string red1, red2;
       if (out.redcardSide == 1) red1 = std::string(club.names[static_cast<std::size_t>(out.redcardpos - 1)]);
-      if (out.redcardSide == 2) red2 = std::string(rivals.names[static_cast<std::size_t>(out.redcardpos - 1)]);
+      if (out.redcardSide == 2)
+        red2 = std::string(rivals.names[static_cast<std::size_t>(out.redcardpos - 1)]);
       if (half == 1) {
         const auto& names = out.redcardSide == 1 ? club.names : rivals.names;
         const std::string& before = out.redcardSide == 1 ? sentOff1 : sentOff2;
         if (out.redcardSide != 0 && !before.empty()) {
-          const bool allSame = std::all_of(names.begin(), names.end(), [&](std::string_view n) { return n == before; });
+          const bool allSame =
+              std::all_of(names.begin(), names.end(), [&](std::string_view n) { return n == before; });
           ASSERT_TRUE(allSame || names[static_cast<std::size_t>(out.redcardpos - 1)] != before);
         }
       }

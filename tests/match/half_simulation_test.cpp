@@ -42,14 +42,39 @@ const DifferenceCase kDifferenceCases[] = {
     {"balanced, difference 2.5", [](HalfInputs& in) { in.lineupavg1 = 62.5; }, 5.5},
     {"balanced, difference exactly 3", [](HalfInputs& in) { in.lineupavg1 = 63; }, 3},
     {"balanced, difference exactly -3", [](HalfInputs& in) { in.lineupavg1 = 57; }, -3},
-    {"attacking, difference exactly 3", [](HalfInputs& in) { in.lineupavg1 = 63; in.tactic = tactic::attacking; }, 6},
+    {"attacking, difference exactly 3",
+     [](HalfInputs& in) {
+       in.lineupavg1 = 63;
+       in.tactic = tactic::attacking;
+     },
+     6},
     {"attacking, difference 3 by accumulated reals",
-     [](HalfInputs& in) { in.lineupavg1 = 60.3; in.lineupavg2 = 57.3; in.tactic = tactic::attacking; }, 6},
-    {"attacking, difference 2.5", [](HalfInputs& in) { in.lineupavg1 = 62.5; in.tactic = tactic::attacking; }, 2.5},
+     [](HalfInputs& in) {
+       in.lineupavg1 = 60.3;
+       in.lineupavg2 = 57.3;
+       in.tactic = tactic::attacking;
+     },
+     6},
+    {"attacking, difference 2.5",
+     [](HalfInputs& in) {
+       in.lineupavg1 = 62.5;
+       in.tactic = tactic::attacking;
+     },
+     2.5},
     {"defensive, difference exactly -3",
-     [](HalfInputs& in) { in.lineupavg1 = 57; in.tactic = tactic::defensive; in.formation = 3; }, 0},
+     [](HalfInputs& in) {
+       in.lineupavg1 = 57;
+       in.tactic = tactic::defensive;
+       in.formation = 3;
+     },
+     0},
     {"defensive, difference -2.5",
-     [](HalfInputs& in) { in.lineupavg1 = 57.5; in.tactic = tactic::defensive; in.formation = 3; }, -2.5},
+     [](HalfInputs& in) {
+       in.lineupavg1 = 57.5;
+       in.tactic = tactic::defensive;
+       in.formation = 3;
+     },
+     -2.5},
     {"fitness 55: no penalty", [](HalfInputs& in) { in.fitness1 = 55; }, 3},
     {"fitness 54: -5", [](HalfInputs& in) { in.fitness1 = 54; }, -2},
     {"fitness 30: -5", [](HalfInputs& in) { in.fitness1 = 30; }, -2},
@@ -59,22 +84,57 @@ const DifferenceCase kDifferenceCases[] = {
     {"fitness and morale 29: -30", [](HalfInputs& in) { in.fitness1 = in.morale1 = 29; }, -27},
     {"fitter than the opponent", [](HalfInputs& in) { in.fitness1 = 71; }, 6},
     {"happier than the opponent", [](HalfInputs& in) { in.morale1 = 71; }, 6},
-    {"fitter and happier", [](HalfInputs& in) { in.fitness1 = 71; in.morale1 = 150; }, 9},
+    {"fitter and happier",
+     [](HalfInputs& in) {
+       in.fitness1 = 71;
+       in.morale1 = 150;
+     },
+     9},
     {"less fit: nothing", [](HalfInputs& in) { in.fitness1 = 69; }, 3},
-    {"defensive with formation 1", [](HalfInputs& in) { in.tactic = tactic::defensive; in.formation = 1; }, 3},
+    {"defensive with formation 1",
+     [](HalfInputs& in) {
+       in.tactic = tactic::defensive;
+       in.formation = 1;
+     },
+     3},
     {"defensive with formation 2", [](HalfInputs& in) { in.tactic = tactic::defensive; }, 3},
-    {"defensive with formation 3", [](HalfInputs& in) { in.tactic = tactic::defensive; in.formation = 3; }, 0},
-    {"attacking with formation 1", [](HalfInputs& in) { in.tactic = tactic::attacking; in.formation = 1; }, 3},
+    {"defensive with formation 3",
+     [](HalfInputs& in) {
+       in.tactic = tactic::defensive;
+       in.formation = 3;
+     },
+     0},
+    {"attacking with formation 1",
+     [](HalfInputs& in) {
+       in.tactic = tactic::attacking;
+       in.formation = 1;
+     },
+     3},
     {"attacking with formation 2", [](HalfInputs& in) { in.tactic = tactic::attacking; }, 0},
-    {"attacking with formation 3", [](HalfInputs& in) { in.tactic = tactic::attacking; in.formation = 3; }, 3},
-    {"attacking with formation 4", [](HalfInputs& in) { in.tactic = tactic::attacking; in.formation = 4; }, 3},
+    {"attacking with formation 3",
+     [](HalfInputs& in) {
+       in.tactic = tactic::attacking;
+       in.formation = 3;
+     },
+     3},
+    {"attacking with formation 4",
+     [](HalfInputs& in) {
+       in.tactic = tactic::attacking;
+       in.formation = 4;
+     },
+     3},
     {"balanced with formation 1: no synergy", [](HalfInputs& in) { in.formation = 1; }, 3},
     {"second half, nothing changed: +2 for the formation", [](HalfInputs&) {}, 5, 1, tactic::balanced, 2},
     {"second half with a substitution", [](HalfInputs& in) { in.subbed = true; }, 7, 1, tactic::balanced, 2},
-    {"second half, tactic changed", [](HalfInputs& in) { in.tactic = tactic::attacking; }, 4, 1, tactic::balanced, 2},
-    {"second half, formation changed", [](HalfInputs& in) { in.formation = 3; }, 3, 1, tactic::balanced, 2},
-    {"second half, every bonus", [](HalfInputs& in) { in.subbed = true; in.tactic = tactic::attacking; }, 6, 1,
+    {"second half, tactic changed", [](HalfInputs& in) { in.tactic = tactic::attacking; }, 4, 1,
      tactic::balanced, 2},
+    {"second half, formation changed", [](HalfInputs& in) { in.formation = 3; }, 3, 1, tactic::balanced, 2},
+    {"second half, every bonus",
+     [](HalfInputs& in) {
+       in.subbed = true;
+       in.tactic = tactic::attacking;
+     },
+     6, 1, tactic::balanced, 2},
     {"a substitution counts only in the second half", [](HalfInputs& in) { in.subbed = true; }, 3},
 };
 

@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::array<const char*, 11> kClub = {"Aro", "Bex", "Cal", "Dov", "Eli", "Fen",
                                                "Gus", "Hal", "Ivo", "Jon", "Kit"};
-constexpr std::array<const char*, 11> kRivals = {"Lam", "Mo", "Ned", "Oz", "Pip", "Quin",
+constexpr std::array<const char*, 11> kRivals = {"Lam", "Mo",  "Ned", "Oz",  "Pip", "Quin",
                                                  "Rex", "Sol", "Tam", "Uli", "Vic"};
 
 // Club numbers are the slots, the rivals' 20 more.
@@ -61,7 +61,9 @@ TEST(HalfTimeline, EntryTextTable) {
       {{event_kind::missedChance, "Vik Brand", 9}, "Vik Brand", "4Vik Brand9"},
       {{event_kind::penaltyGoal, "Vik Brand", 9}, "Vik Brand PENALTY", "5Vik Brand PENALTY9"},
       {{event_kind::penaltyMiss, "Vik Brand", 9}, "Vik Brand PENALTY MISS", "6Vik Brand PENALTY MISS9"},
-      {{event_kind::secondYellow, "Vik Brand", 9}, "Vik Brand RED CARD 2x yellow", "7Vik Brand RED CARD 2x yellow9"},
+      {{event_kind::secondYellow, "Vik Brand", 9},
+       "Vik Brand RED CARD 2x yellow",
+       "7Vik Brand RED CARD 2x yellow9"},
       {{event_kind::missedChance, kAcademyPlayer, 0}, "Academy Player", "4Academy Player0"},
       // A name ending in a digit: the entry keeps it apart from the number.
       {{event_kind::openPlayGoal, "Agent 47", 12}, "Agent 47", "1Agent 4712"},
@@ -166,10 +168,11 @@ TEST(HalfTimeline, FixedSeedGivesTheSameHalf) {
     if (!t.team1[m].empty()) side1.push_back(std::to_string(m) + " " + entryText(t.team1[m]));
     if (!t.team2[m].empty()) side2.push_back(std::to_string(m) + " " + entryText(t.team2[m]));
   }
-  EXPECT_EQ(side1, (std::vector<std::string>{"6 1Kit11", "8 1Eli5", "15 4Kit11", "16 4Hal8", "18 2Jon YELLOW CARD10",
-                                             "23 5Jon PENALTY10", "29 3Bex RED CARD2", "33 1Kit11", "34 4Ivo9",
-                                             "44 4Hal8"}));
-  EXPECT_EQ(side2, (std::vector<std::string>{"2 4Sol27", "16 4Vic30", "36 2Mo YELLOW CARD21", "40 2Quin YELLOW CARD25"}));
+  EXPECT_EQ(side1, (std::vector<std::string>{"6 1Kit11", "8 1Eli5", "15 4Kit11", "16 4Hal8",
+                                             "18 2Jon YELLOW CARD10", "23 5Jon PENALTY10",
+                                             "29 3Bex RED CARD2", "33 1Kit11", "34 4Ivo9", "44 4Hal8"}));
+  EXPECT_EQ(side2, (std::vector<std::string>{"2 4Sol27", "16 4Vic30", "36 2Mo YELLOW CARD21",
+                                             "40 2Quin YELLOW CARD25"}));
   EXPECT_EQ(t.yellows1, 1);
   EXPECT_EQ(t.book1.yellow1, "Jon");
   EXPECT_EQ(t.yellows2, 2);
@@ -213,7 +216,8 @@ TEST(HalfTimeline, PenaltyTakerChain) {
   // sent-off name on 10, 7, 3, the second half's on 11, 6, 2, the bookings on 9, 5 and 8, 4. The
   // last step moves it to the keeper.
   TimelineInputs in = quietHalf();
-  const std::array<const char*, 11> crowded = {"Aro", "Rs", "Red", "Yb", "Ya", "Rs", "Red", "Yb", "Ya", "Red", "Rs"};
+  const std::array<const char*, 11> crowded = {"Aro", "Rs", "Red", "Yb",  "Ya", "Rs",
+                                               "Red", "Yb", "Ya",  "Red", "Rs"};
   in.side1 = sideOf(crowded, 1);
   in.secondHalf = true;
   in.goals1 = 1;
@@ -255,7 +259,8 @@ TEST(HalfTimeline, MissedChancesShownInBands) {
   struct Case {
     int chances, goals, shown;
   };
-  const Case cases[] = {{0, 0, 1}, {2, 0, 1}, {3, 1, 1}, {3, 0, 2}, {5, 0, 2}, {6, 1, 2}, {6, 0, 4}, {30, 2, 4}};
+  const Case cases[] = {{0, 0, 1}, {2, 0, 1}, {3, 1, 1}, {3, 0, 2},
+                        {5, 0, 2}, {6, 1, 2}, {6, 0, 4}, {30, 2, 4}};
   for (const Case& c : cases) {
     TimelineInputs in = quietHalf();
     in.chances1 = in.chances2 = c.chances;
@@ -316,7 +321,8 @@ TEST(HalfTimeline, SecondBoardCarriesTheMatchStatistics) {
 TEST(HalfTimeline, SecondYellowForAPlayerBookedBefore) {
   // One name on every slot: every booking of the second half falls on the player booked in the
   // first, and shows as his second yellow; a first-half booking of someone else does not.
-  const std::array<const char*, 11> same = {"Zed", "Zed", "Zed", "Zed", "Zed", "Zed", "Zed", "Zed", "Zed", "Zed", "Zed"};
+  const std::array<const char*, 11> same = {"Zed", "Zed", "Zed", "Zed", "Zed", "Zed",
+                                            "Zed", "Zed", "Zed", "Zed", "Zed"};
   int cards = 0;
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
     for (const char* booked : {"Zed", "Other"}) {
@@ -367,8 +373,8 @@ TEST(HalfTimeline, EntriesPushedPastMinute125AreDropped) {
   const int placed = countKind(t.team1, event_kind::openPlayGoal);
   EXPECT_LE(placed, 80);
   EXPECT_GT(t.dropped, 0);
-  EXPECT_EQ(placed + countKind(t.team1, event_kind::missedChance) + countKind(t.team1, event_kind::yellowCard) +
-                t.dropped,
+  EXPECT_EQ(placed + countKind(t.team1, event_kind::missedChance) +
+                countKind(t.team1, event_kind::yellowCard) + t.dropped,
             95 + 1 + t.yellows1);
   EXPECT_FALSE(t.team1[125].empty());
   for (int m = 0; m < 46; ++m) EXPECT_TRUE(t.team1[m].empty()) << m;
