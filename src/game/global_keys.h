@@ -42,6 +42,21 @@ inline constexpr char kickoffcomment[] = "kickoffcomment";
 inline constexpr char talk[] = "talk";
 inline constexpr char winner[] = "winner";  // the club won the match just booked
 
+// The half report and the match statistics the half simulation and the boards keep.
+inline constexpr char team1chances[] = "team1chances";  // this half's chances of each side
+inline constexpr char team2chances[] = "team2chances";
+inline constexpr char shots1[] = "shots1";               // the match statistics so far
+inline constexpr char shots2[] = "shots2";
+inline constexpr char ontarget1[] = "ontarget1";
+inline constexpr char ontarget2[] = "ontarget2";
+inline constexpr char possesion1[] = "possesion1";
+inline constexpr char possesion2[] = "possesion2";
+inline constexpr char megoal1[] = "megoal1";             // the live score at the start of a half
+inline constexpr char megoal2[] = "megoal2";
+// The first half's two timeline lists, each as a text (see match/half_timeline.h).
+inline constexpr char goaltime1sthalf_array_team1[] = "goaltime1sthalf_array_team1";
+inline constexpr char goaltime1sthalf_array_team2[] = "goaltime1sthalf_array_team2";
+
 // The match setup every launcher (stage tile, friendly button, season panel) fills before it opens
 // the match-preparation screen; `friendly`, `final`, `cupstage` and the red-card values above
 // belong to it too.

@@ -31,6 +31,7 @@ inline constexpr char ga[] = "ga";
 inline constexpr char gf[] = "gf";
 inline constexpr char kelmo[] = "kelmo";      // shirt-colour index
 inline constexpr char lnp[] = "lnp";
+inline constexpr char playing[] = "playing";  // the kind of match under way (1 none)
 inline constexpr char talk[] = "talk";
 inline constexpr char wnp[] = "wnp";
 
