@@ -6,6 +6,7 @@
 
 #include "game/global_keys.h"
 #include "game/screens.h"
+#include "match/kinds.h"
 #include "match/match_sim.h"
 #include "match/opponent.h"
 #include "platform/globals.h"
@@ -149,14 +150,27 @@ void Scoreboard::buildHalfTimeline(int controllerHalves, MatchSim& sim) {
 }
 
 void Scoreboard::onTimer(int k) {
+  if (k == kCloseBoard) {
+    destroy();
+    return;
+  }
   if (k != kPlaybackEnd) return;
   matchexperience = false;
   shown = true;
-  if (halves == 0) hitBox = Box{-kBoardW / 2, -kBoardH / 2, kBoardW / 2, kBoardH / 2};
+  hitBox = Box{-kBoardW / 2, -kBoardH / 2, kBoardW / 2, kBoardH / 2};
 }
 
 void Scoreboard::onTap(Point) {
-  if (shown && halves == 0) leaveMatch();
+  if (!shown || closing) return;
+  if (halves == 0) {
+    leaveMatch();
+    return;
+  }
+  // The half-time board: back to the preparation screen for the break.
+  closing = true;
+  world().resumeAll();
+  world().create(kind::transition);
+  arm(kCloseBoard, 2);
 }
 
 void Scoreboard::leaveMatch() {

@@ -28,6 +28,7 @@ std::string cardName(const Globals& g, const char* key);
 class Scoreboard : public Component, public MatchPlayback {
  public:
   static constexpr int kPlaybackEnd = 0;  // the stand-in playback is over: the board shows
+  static constexpr int kCloseBoard = 1;   // the half-time board goes, 2 frames after its tap
   // The first minute of the playback comes 200 frames after the board; the stand-in lasts that
   // and three seconds more.
   static constexpr int kStandInFrames = 200 + 60 * 3;
@@ -48,6 +49,7 @@ class Scoreboard : public Component, public MatchPlayback {
   TimelineList goaltime_array_team1, goaltime_array_team2;
   int dropped = 0;     // entries that found no minute
   bool shown = false;  // the stand-in board is on screen
+  bool closing = false;  // the half-time board was tapped away
   std::string team1name, team2name;
 
   void onCreate() override;

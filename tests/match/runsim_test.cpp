@@ -308,11 +308,18 @@ TEST(Runsim, TheHalfTimeClockStartsTheSecondHalfAfter61TicksAndTwoFrames) {
   playToKickOff(tw);
   Runsim& r = controller(tw);
   EXPECT_EQ(r.time, 60);
-  tw.run(59);
+  // The clock waits through the first half's playback, then counts once every 60 frames.
+  tw.run(5);
+  auto* board = tw.first<Scoreboard>();
+  ASSERT_NE(board, nullptr);
+  ASSERT_TRUE(tw.runUntil(2000, [&] { return !board->matchexperience; }));
   EXPECT_EQ(r.time, 60);
-  tw.run(1);
+  ASSERT_TRUE(tw.runUntil(60, [&] { return r.time == 59; }));
+  tw.run(59);
   EXPECT_EQ(r.time, 59);
-  tw.run(59 * 60);
+  tw.run(1);
+  EXPECT_EQ(r.time, 58);
+  tw.run(58 * 60);
   EXPECT_EQ(r.time, 0);
   EXPECT_EQ(tw.count(kind::scoreboard), 1);
   tw.globals().set(global::talk, 1);
@@ -336,16 +343,26 @@ TEST(Runsim, TheClockHoldsDuringAPlaybackAndATeamTalk) {
   tw.run(5);
   auto* board = tw.first<Scoreboard>();
   ASSERT_NE(board, nullptr);
+  EXPECT_TRUE(board->matchexperience);
+  // While the board plays the half back the clock stands; once the playback is over it counts.
+  ASSERT_TRUE(tw.runUntil(2000, [&] { return !board->matchexperience; }));
+  EXPECT_EQ(r.time, 60);
   board->matchexperience = true;
   tw.run(600);
   EXPECT_EQ(r.time, 60);
   EXPECT_TRUE(r.matchexperience);
-  EXPECT_FALSE(tw.drewText("HALF TIME"));
+  // The board writes its own "HALF TIME"; the controller adds its clock's only once the playback
+  // is over.
+  auto halfTimeTexts = [&] {
+    const std::vector<std::string> t = tw.texts();
+    return std::count(t.begin(), t.end(), std::string("HALF TIME"));
+  };
+  const auto duringPlayback = halfTimeTexts();
   board->matchexperience = false;
   tw.run(60);
   EXPECT_EQ(r.time, 59);
   EXPECT_FALSE(r.matchexperience);
-  EXPECT_TRUE(tw.drewText("HALF TIME"));
+  EXPECT_GT(halfTimeTexts(), duringPlayback);
 
   Component* talk = tw.world().create(kind::teamtalk);
   tw.run(600);

@@ -100,9 +100,15 @@ TEST(Scoreboard, FirstHalfLeavesItsReportAndABoard) {
   EXPECT_TRUE(m.tw.drewText("HALF TIME"));
   EXPECT_TRUE(m.tw.drewText(std::to_string(b->team1goalsdraw) + " - " + std::to_string(b->team2goalsdraw)));
   EXPECT_TRUE(m.tw.drewText("POSSESSION"));
-  // The half-time board stays on a tap: the controller's clock takes it away.
-  m.tw.tapOn(kind::scoreboard);
+  // A tap on the half-time board hands the preparation screen back for the break: everything runs
+  // again at once and the board goes two frames later, with the screen-change effect.
+  ASSERT_TRUE(m.tw.tapOn(kind::scoreboard));
   EXPECT_EQ(m.tw.currentScreen(), screen::Room4_team_matchprep);
+  for (Component* c : m.tw.world().components()) EXPECT_TRUE(c->active()) << c->kind();
+  EXPECT_TRUE(m.tw.world().exists(kind::transition));
+  EXPECT_TRUE(m.tw.world().exists(kind::scoreboard));
+  m.tw.run(2);
+  EXPECT_FALSE(m.tw.world().exists(kind::scoreboard));
 }
 
 TEST(Scoreboard, MatchTypeMarksTheMatchUnderWay) {

@@ -367,13 +367,19 @@ TEST(DriverTest, FromTheFirstMatchPlayLeadsThroughTheSearchToTheFirstHalf) {
   ASSERT_NE(controller, nullptr);
   EXPECT_EQ((*controller)["fields"]["halves"], 1);
   EXPECT_EQ((*controller)["fields"]["staat"], 0);
-  EXPECT_NE(componentOf(dumps[3], "scoreboard"), nullptr);
-  // The half simulation marks a cup match as being played once it reads the club's strength;
-  // before it does, the key holds what the first run wrote.
-  const std::string playing = settingValue(r.settings, "playing");
-  if ((*controller)["fields"]["team1total"] != 0) {
-    EXPECT_EQ(playing, "2");
-  } else {
-    EXPECT_EQ(playing, "1");
-  }
+  const nlohmann::json* board = componentOf(dumps[3], "scoreboard");
+  ASSERT_NE(board, nullptr);
+  // The board holds the half's score (the controller's goals) and its timeline.
+  const auto& f = (*board)["fields"];
+  EXPECT_EQ(f["halves"], 1);
+  EXPECT_EQ(f["team1goals"], (*controller)["fields"]["team1goals"]);
+  EXPECT_EQ(f["team2goals"], (*controller)["fields"]["team2goals"]);
+  ASSERT_TRUE(f["goaltime_array_team1"].is_array());
+  ASSERT_TRUE(f["goaltime_array_team2"].is_array());
+  EXPECT_FALSE(f["goaltime_array_team1"].empty());  // at least one missed chance a side
+  EXPECT_FALSE(f["goaltime_array_team2"].empty());
+  EXPECT_EQ(dumps[3]["globals"]["score"], std::to_string(f["team1goals"].get<int>()) + " - " +
+                                              std::to_string(f["team2goals"].get<int>()));
+  // The half simulation marks a cup match as being played.
+  EXPECT_EQ(settingValue(r.settings, "playing"), "2");
 }
