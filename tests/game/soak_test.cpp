@@ -70,15 +70,18 @@ std::string storedClubFault(TestWorld& tw) {
   if (players < 11) return "only " + std::to_string(players) + " players";
   auto funds = stored->find("funds");
   if (funds == stored->end()) return "no funds";
-  if (funds->second.integer() < 0) return "funds " + std::to_string(funds->second.integer());
+  // Only the market's developer buttons may take the funds below 0.
+  if (funds->second.integer() < 0 && tw.globals().integer("dev") != 1)
+    return "funds " + std::to_string(funds->second.integer());
   return "";
 }
 
 // Takes the game home as a player would, from wherever it stands: closes what is open, goes
 // through the start-up (consent, a shirt colour, the title) or taps the menu's home button.
 bool reachHome(TestWorld& tw) {
-  const char* const ways[] = {"closemanagername", "closeplayercard", "gdprscreen_1", "tutorialgreen",
-                              "logo",             "tutorialhome",    "homebutton"};
+  const char* const ways[] = {"closemanagername", "closeplayercard", "closeplayerbuy", "closespecialbuy",
+                              "gdprscreen_1",     "tutorialgreen",   "logo",           "tutorialhome",
+                              "homebutton"};
   for (int guard = 0; guard < 40; ++guard) {
     if (tw.currentScreen() == screen::Room2_mainmenu) return true;
     tw.run(60);  // lets a screen finish appearing (the colours show late, the menu fades in)
@@ -167,7 +170,8 @@ void playRandomly(TestWorld& tw, Player& thumb, int frames, std::string& trail) 
 
     // Whatever is suspended waits for an open popup or name entry to resume it; with neither on
     // screen the player could never get it back.
-    if (!tw.first("closemanagername") && !tw.first("closeplayercard")) {
+    if (!tw.first("closemanagername") && !tw.first("closeplayercard") && !tw.first("closeplayerbuy") &&
+        !tw.first("closespecialbuy")) {
       for (Component* comp : tw.world().components()) {
         ASSERT_TRUE(comp->active()) << comp->kind() << " left suspended: " << scene(tw) << "\n" << trail;
       }
