@@ -71,15 +71,18 @@ std::string storedClubFault(TestWorld& tw) {
   if (players < 11) return "only " + std::to_string(players) + " players";
   auto funds = stored->find("funds");
   if (funds == stored->end()) return "no funds";
-  if (funds->second.integer() < 0) return "funds " + std::to_string(funds->second.integer());
+  // Only the market's developer buttons may take the funds below 0.
+  if (funds->second.integer() < 0 && tw.globals().integer("dev") != 1)
+    return "funds " + std::to_string(funds->second.integer());
   return "";
 }
 
 // Takes the game home as a player would, from wherever it stands: closes what is open, goes
 // through the start-up (consent, a shirt colour, the title) or taps the menu's home button.
 bool reachHome(TestWorld& tw) {
-  const char* const ways[] = {"closemanagername", "closeplayercard", "gdprscreen_1", "tutorialgreen",
-                              "logo",             "tutorialhome",    "homebutton"};
+  const char* const ways[] = {"closemanagername", "closeplayercard", "closeplayerbuy", "closespecialbuy",
+                              "gdprscreen_1",     "tutorialgreen",   "logo",           "tutorialhome",
+                              "homebutton"};
   for (int guard = 0; guard < 40; ++guard) {
     if (tw.currentScreen() == screen::Room2_mainmenu) return true;
     // A half's board has no way off it yet: the match is left by quitting the game.
@@ -176,7 +179,8 @@ void playRandomly(TestWorld& tw, Player& thumb, int frames, std::string& trail) 
     // none of them the player could never get it back.
     const Runsim* match = tw.first<Runsim>();
     const bool searching = match && match->staat != 0;
-    if (!tw.first("closemanagername") && !tw.first("closeplayercard") && !searching && !tw.first("scoreboard")) {
+    if (!tw.first("closemanagername") && !tw.first("closeplayercard") && !tw.first("closeplayerbuy") &&
+        !tw.first("closespecialbuy") && !searching && !tw.first("scoreboard")) {
       for (Component* comp : tw.world().components()) {
         ASSERT_TRUE(comp->active()) << comp->kind() << " left suspended: " << scene(tw) << "\n" << trail;
       }

@@ -8,10 +8,12 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/clock.h"
+#include "platform/storage.h"
 
 namespace {
 
@@ -382,4 +384,118 @@ TEST(DriverTest, FromTheFirstMatchPlayLeadsThroughTheSearchToTheFirstHalf) {
                                               std::to_string(f["team2goals"].get<int>()));
   // The half simulation marks a cup match as being played.
   EXPECT_EQ(settingValue(r.settings, "playing"), "2");
+}
+
+// The binary run twice on one save folder: each run's dumps, one JSON object a line.
+struct SavedRun {
+  int code = -1;
+  std::vector<nlohmann::json> dumps;
+  std::string err;
+};
+
+SavedRun runOnSaves(const std::filesystem::path& saves, const std::string& script, const std::string& flags) {
+  auto scriptFile = saves.parent_path() / "script.txt";
+  auto errFile = saves.parent_path() / "err.txt";
+  std::ofstream(scriptFile) << script;
+  std::string cmd = std::string(TOVIK_BINARY) + " --headless " + flags + " --save-dir '" + saves.string() +
+                    "' --script - < '" + scriptFile.string() + "' 2>'" + errFile.string() + "'";
+  SavedRun r;
+  FILE* p = ::popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::string out;
+  char buf[4096];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  int status = ::pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.err = slurp(errFile);
+  std::size_t at = 0;
+  while (at < out.size()) {
+    std::size_t end = out.find('\n', at);
+    if (end == std::string::npos) end = out.size();
+    if (end > at) r.dumps.push_back(nlohmann::json::parse(out.substr(at, end - at)));
+    at = end + 1;
+  }
+  return r;
+}
+
+bool drew(const nlohmann::json& dump, const std::string& prefix) {
+  for (const auto& t : dump["texts"])
+    if (t["text"].get<std::string>().rfind(prefix, 0) == 0) return true;
+  return false;
+}
+
+std::vector<long long> offered(const nlohmann::json& dump) {
+  std::vector<long long> out;
+  for (int k = 1; k <= 5; ++k) {
+    const nlohmann::json* c = componentOf(dump, "transferplayer" + std::to_string(k));
+    out.push_back(c ? (*c)["fields"]["number"].get<long long>() : -1);
+  }
+  return out;
+}
+
+// A new career buys on the market (funds raised by the developer button), and the purchase is in
+// both save files; a second run on the same saves finds the squad, the owned player and the
+// pending refresh, and three hours later a new list.
+TEST(DriverTest, FromAFreshSaveAMarketPurchaseLastsAndTheMarketRefreshesThreeHoursLater) {
+  auto dir = std::filesystem::temp_directory_path() / ("tovik-driver-market-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  const auto saves = dir / "saves";
+  std::filesystem::create_directories(saves);
+  const std::string flags = "--seed 7 --dev --clock 2027-01-01T12:00";
+  SavedRun first = runOnSaves(
+      saves,
+      "frames 130\ntap-on gdprscreen_1\nframes 560\ntap-on tutorialblue\nframes 60\ntap-on logo\nframes 150\n"
+      "tap-on transferbutton\nframes 60\ntap-on transferfundsplus\nframes 20\n"
+      "tap-on refreshtransfermarket\nframes 20\ndump\n"
+      "tap-on transferplayer1\nframes 3\ntap-on buyplayer\nframes 5\ndump\n",
+      flags);
+  ASSERT_EQ(first.code, 0) << first.err;
+  ASSERT_EQ(first.dumps.size(), 2u);
+  const nlohmann::json& market = first.dumps[0];
+  EXPECT_EQ(market["screen"], "Room5_transfermarket");
+  EXPECT_TRUE(drew(market, "REFRESH AND REFILL IN 02:59:"));
+  const std::vector<long long> list = offered(market);
+  ASSERT_GT(list[0], 0);
+  const long long bought = list[0];
+  const long long price = (*componentOf(market, "transferplayer1"))["fields"]["value"].get<long long>();
+  const long long fundsBefore = market["profile"]["funds"].get<long long>();
+  EXPECT_EQ(fundsBefore, 110000000);
+
+  const nlohmann::json& squad = first.dumps[1];
+  EXPECT_EQ(squad["screen"], "Room4_team");
+  EXPECT_EQ(squad["profile"]["funds"].get<long long>(), fundsBefore - price);
+  EXPECT_EQ(squad["profile"]["p16number"], bought);
+  tovik::Storage storage(saves, static_cast<const tovik::DataFiles*>(nullptr));
+  auto club = storage.loadMap("baseplayers.dat");
+  auto owned = storage.loadMap("transferdata.dat");
+  ASSERT_TRUE(club && owned);
+  EXPECT_EQ((*club)["p16"].integer(), bought);
+  EXPECT_EQ((*club)["funds"].integer(), fundsBefore - price);
+  EXPECT_EQ(owned->count(std::to_string(bought)), 1u);
+
+  SavedRun second = runOnSaves(saves,
+                               "frames 130\ntap-on logo\nframes 150\ndump\n"
+                               "tap-on transferbutton\nframes 60\ndump\n"
+                               "clock +10800\nframes 70\ntap-on refreshtransfermarket\nframes 20\ndump\n",
+                               flags);
+  ASSERT_EQ(second.code, 0) << second.err;
+  ASSERT_EQ(second.dumps.size(), 3u);
+  EXPECT_EQ(second.dumps[0]["profile"]["p16number"], bought);
+  EXPECT_EQ(second.dumps[0]["profile"]["funds"].get<long long>(), fundsBefore - price);
+  const nlohmann::json& again = second.dumps[1];
+  EXPECT_EQ(again["screen"], "Room5_transfermarket");
+  EXPECT_TRUE(drew(again, "REFRESH AND REFILL IN 02:5"));
+  std::vector<long long> shown = offered(again);
+  EXPECT_EQ(shown[0], 0);  // the bought player's slot stays empty until the next refill
+  EXPECT_EQ(std::vector<long long>(shown.begin() + 1, shown.end()), std::vector<long long>(list.begin() + 1, list.end()));
+  const nlohmann::json& refreshed = second.dumps[2];
+  EXPECT_TRUE(drew(refreshed, "REFRESH AND REFILL IN 02:59:"));
+  const std::vector<long long> newList = offered(refreshed);
+  EXPECT_NE(newList, list);
+  for (long long n : newList) {
+    EXPECT_NE(n, bought);
+    EXPECT_GT(n, 0);
+  }
+  std::filesystem::remove_all(dir);
 }
