@@ -40,6 +40,8 @@ public:
   // SVG text of one frame of a sprite (file contents or generated); empty if unknown.
   std::string svg(const std::string& name, int frame) const;
   std::vector<std::string> namesInGroup(const std::string& group) const;
+  // Every sprite of the manifest, by name.
+  std::vector<std::string> names() const;
 
   using Generator = std::function<std::optional<std::string>(const std::string& name, SpriteInfo& info)>;
   // A generator answers names it knows (giving their SVG and filling info) and nullopt otherwise.

@@ -36,6 +36,8 @@ int runDesktop(HostOptions hostOpt, const DesktopOptions& opt) {
   bo.windowW = opt.windowW;
   bo.windowH = opt.windowH;
   bo.fullscreen = opt.fullscreen;
+  bo.renderer = opt.renderer;
+  bo.cacheDir = opt.cacheDir;
   Backend b(bo);
   if (!b.ok()) {
     std::fprintf(stderr, "tovik: %s\n", b.error().c_str());
@@ -73,7 +75,8 @@ int runDesktop(HostOptions hostOpt, const DesktopOptions& opt) {
       host.world().frame();
       b.device().frameDone(SDL_GetTicks64());
     }
-    b.present();
+    // Only a new frame is worth showing (a window event asks for one through the next frame).
+    if (frames > 0) b.present();
     double wait = pacer.untilNext();
     // Vsync paces by itself at 60 Hz; elsewhere (and at higher rates) sleep off the rest.
     if (wait > 0.002) SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000));

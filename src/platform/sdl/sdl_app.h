@@ -1,10 +1,12 @@
 #pragma once
 // The desktop game: a real window over SDL2, the fixed 60-frames-a-second loop, input, sound.
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "platform/host.h"
+#include "platform/sdl/sdl_backend.h"
 
 namespace tovik::sdl {
 
@@ -13,6 +15,8 @@ struct DesktopOptions {
   int windowH = 750;
   bool fullscreen = false;
   std::optional<std::string> script;  // run a driver script in the window (screenshots work)
+  RendererChoice renderer = RendererChoice::Auto;
+  std::filesystem::path cacheDir;     // rasterised art kept between runs; empty: none
   // Puts the game into the host once its services are attached (the app wires the game in).
   std::function<void(Host&)> install;
 };
