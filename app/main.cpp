@@ -1,16 +1,17 @@
 // The game binary: the desktop game in a window, or the headless driver for scripted checks.
-#include <cstdlib>
-#include <cstring>
+#include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/game.h"
 #include "platform/art_cache.h"
 #include "platform/clock.h"
 #include "platform/driver.h"
 #include "platform/host.h"
+#include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/world.h"
 
@@ -27,7 +28,7 @@ const char* const kUsage =
     "  --save-dir DIR        folder of the saves (default: the per-user folder)\n"
     "  --data DIR            folder of the game's data\n"
     "  --seed N              seed of the random generator\n"
-    "  --clock T             start a fake clock at T (seconds, or YYYY-MM-DD[THH:MM[:SS]])\n"
+    "  --clock T             start a fake clock at T (whole seconds, or YYYY-MM-DD[THH:MM[:SS]])\n"
     "  --window WxH          window size (default 1334x750)\n"
     "  --fullscreen          start in fullscreen\n"
     "  --renderer MODE       auto (a GPU where there is one, else software), gpu or software\n"
@@ -40,13 +41,11 @@ const char* const kUsage =
 bool parseSize(const std::string& s, int& w, int& h) {
   auto x = s.find('x');
   if (x == std::string::npos) return false;
-  char* end = nullptr;
-  long a = std::strtol(s.c_str(), &end, 10);
-  if (end != s.c_str() + x) return false;
-  long b = std::strtol(s.c_str() + x + 1, &end, 10);
-  if (*end != '\0' || a < 64 || b < 64 || a > 16384 || b > 16384) return false;
-  w = static_cast<int>(a);
-  h = static_cast<int>(b);
+  auto a = tovik::parseWhole<int>(std::string_view(s).substr(0, x), 64, 16384);
+  auto b = tovik::parseWhole<int>(std::string_view(s).substr(x + 1), 64, 16384);
+  if (!a || !b) return false;
+  w = *a;
+  h = *b;
   return true;
 }
 
@@ -99,11 +98,9 @@ int main(int argc, char** argv) {
       dataDir = *v;
     } else if (a == "--seed") {
       auto v = value();
-      char* end = nullptr;
-      if (!v || v->empty()) return bad("--seed needs a number");
-      host.seed = std::strtoull(v->c_str(), &end, 10);
-      if (*end != '\0') return bad("--seed needs a number");
-      if (host.seed == 0) host.seed = 1;
+      std::optional<std::uint64_t> seed;
+      if (!v || !(seed = parseWhole<std::uint64_t>(*v))) return bad("--seed needs a whole number");
+      host.seed = *seed == 0 ? 1 : *seed;
     } else if (a == "--clock") {
       auto v = value();
       double t = 0;

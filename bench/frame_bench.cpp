@@ -10,6 +10,7 @@
 #include "platform/component.h"
 #include "platform/host.h"
 #include "platform/sdl/sdl_backend.h"
+#include "ui/draw.h"
 
 namespace {
 

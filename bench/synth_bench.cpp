@@ -1,4 +1,4 @@
-// How long the start-up sound build takes: every sound of the game, and the heaviest kinds on their own.
+// How long our synthesiser takes: every sound of the game, and the heaviest kinds on their own.
 #include <benchmark/benchmark.h>
 
 #include "platform/synth/synth.h"

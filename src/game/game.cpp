@@ -1,16 +1,23 @@
 #include "game/game.h"
 
+#include "game/global_keys.h"
 #include "game/install.h"
+#include "game/screens.h"
+#include "match/kinds.h"
 #include "platform/host.h"
 #include "platform/world.h"
+#include "profile/kinds.h"
+#include "shell/effects/toast.h"
+#include "shell/kinds.h"
+#include "shell/startup/startup_install.h"
 #include "sound/catalogue.h"
 #include "squad/portrait/portrait.h"
 
 namespace tovik {
 
 namespace {
-const char* const kStartupOrder[] = {"Room0_loadscreen", "room0_gdpr", "Room2_tutorial", "Room1_startup",
-                                     "Room2_mainmenu"};
+const char* const kStartupOrder[] = {screen::Room0_loadscreen, screen::room0_gdpr, screen::Room2_tutorial,
+                                     screen::Room1_startup, screen::Room2_mainmenu};
 }
 
 void installGame(Host& host, const GameOptions& opt) {
@@ -19,15 +26,29 @@ void installGame(Host& host, const GameOptions& opt) {
   host.audio().setCatalogue(sound::catalogue());
   // Every player's face is drawn from his number.
   addPortraitGenerator(host.art());
+  // The long-lived components every start (and every restart) of the whole game creates, in this
+  // order, before the first screen: the club record, the display scaling, the sound control, the
+  // opponent (the club record asks for its first name, which it rolls in the first frame).
   w.setGameStart([opt](World& world) {
-    // Runs at the start and at every restart of the whole game (globals are cleared before it).
-    world.globals().set("dev", opt.dev ? 1 : 0);
+    world.globals().set(global::dev, opt.dev ? 1 : 0);  // globals are cleared before this runs
+    world.create(kind::playerdata);
+    world.create(kind::ScaleController);
+    if (!world.exists(kind::soundcontrol)) world.create(kind::soundcontrol);
+    world.create(kind::opponent);
   });
   // Each area adds its kinds and screens; start-up steps run in this order.
-  installProfile(host);
+  // The profile speaks through the notification; the start-up screens and the display scaling
+  // follow it.
+  installProfile(host, [](World& world, const std::string& message, const std::string& message2) {
+    raiseToast(world, message, message2);
+  });
+  installStartup(host);
   installShell(host);
   installNavigation(host);
   installSquad(host);
+  installMatch(host);
+  installCupRooms(host);
+  installCupSelect(host);
   // The start-up order; a screen no area has built yet stands empty in it.
   std::vector<std::string> order(std::begin(kStartupOrder), std::end(kStartupOrder));
   for (const auto& name : order)

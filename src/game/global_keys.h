@@ -20,4 +20,41 @@ inline constexpr char stadiumboost[] = "stadiumboost";
 inline constexpr char managerxp[] = "managerxp";
 inline constexpr char final[] = "final";
 
+// Match and career state, set to their start values by the club record at every start.
+inline constexpr char teamdifference[] = "teamdifference";
+inline constexpr char score[] = "score";
+inline constexpr char opponentname[] = "opponentname";
+inline constexpr char redcard1[] = "redcard1";
+inline constexpr char redcard2[] = "redcard2";
+inline constexpr char redcardpos2[] = "redcardpos2";
+inline constexpr char redcardname1[] = "redcardname1";
+inline constexpr char redcardname2[] = "redcardname2";
+inline constexpr char redcardname12nd[] = "redcardname12nd";
+inline constexpr char redcardname22nd[] = "redcardname22nd";
+inline constexpr char yellowcard3[] = "yellowcard3";
+inline constexpr char yellowcarda[] = "yellowcarda";
+inline constexpr char yellowcardb[] = "yellowcardb";
+inline constexpr char yellowcardc[] = "yellowcardc";
+inline constexpr char cupstage[] = "cupstage";
+inline constexpr char friendly[] = "friendly";
+inline constexpr char playerreward[] = "playerreward";
+inline constexpr char kickoffcomment[] = "kickoffcomment";
+inline constexpr char talk[] = "talk";
+
+// The match setup every launcher (stage tile, friendly button, season panel) fills before it opens
+// the match-preparation screen; `friendly`, `final`, `cupstage` and the red-card values above
+// belong to it too.
+inline constexpr char matchreward[] = "matchreward";  // win bonus, currency units
+inline constexpr char bigprize[] = "bigprize";        // paid on top of the win bonus (a won final)
+inline constexpr char backroom[] = "backroom";        // the screen leaving the match leads back to
+
+// The opponent's kit colour (opacity in the top byte) and the match-day conditions.
+inline constexpr char color2[] = "color2";
+inline constexpr char weather[] = "weather";
+inline constexpr char ref[] = "ref";
+inline constexpr char pitch[] = "pitch";
+
+// The cup-select strip: the x of place 0 after the shift.
+inline constexpr char startx[] = "startx";
+
 }  // namespace tovik::global

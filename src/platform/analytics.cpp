@@ -8,7 +8,7 @@
 
 namespace tovik {
 
-void Analytics::event(const std::string& id) {
+void FileAnalytics::event(const std::string& id) {
   sent_.push_back(id);
   if (file_.empty()) return;
 
@@ -26,7 +26,7 @@ void Analytics::event(const std::string& id) {
   out << secs << ' ' << line << '\n';
 }
 
-AnalyticsConfig Analytics::loadConfig(const std::filesystem::path& file) {
+AnalyticsConfig FileAnalytics::loadConfig(const std::filesystem::path& file) {
   AnalyticsConfig cfg;
   std::ifstream in(file, std::ios::binary);
   if (!in) return cfg;
@@ -35,7 +35,7 @@ AnalyticsConfig Analytics::loadConfig(const std::filesystem::path& file) {
   return fromConfig(IniDoc::parse(text, true));
 }
 
-AnalyticsConfig Analytics::fromConfig(const IniDoc& doc) {
+AnalyticsConfig FileAnalytics::fromConfig(const IniDoc& doc) {
   AnalyticsConfig cfg;
   auto get = [&](const char* key) {
     const Value* v = doc.get("analytics", key);

@@ -74,6 +74,19 @@ std::optional<SpriteInfo> parseEntry(const nlohmann::json& e) {
 
 }  // namespace
 
+std::vector<SpriteInfo> ArtLibrary::parseManifest(const std::string& text) {
+  std::vector<SpriteInfo> out;
+  nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (doc.is_discarded() || !doc.is_object()) return out;
+  auto list = doc.find("sprites");
+  if (list == doc.end() || !list->is_array()) return out;
+
+  // A broken entry costs that one sprite, not the whole library.
+  for (const auto& entry : *list)
+    if (auto info = parseEntry(entry)) out.push_back(std::move(*info));
+  return out;
+}
+
 bool ArtLibrary::load(const std::filesystem::path& artFolder) {
   auto own = std::make_unique<FolderDataFiles>(artFolder);
   bool ok = load(*own, "");
@@ -87,19 +100,9 @@ bool ArtLibrary::load(const DataFiles& data, const std::string& artDir) {
   dir_ = artDir;
   sprites_.clear();
   generatedInfo_.clear();
-
-  std::string text = file("manifest.json");
-  if (text.empty()) return false;
-  nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (doc.is_discarded() || !doc.is_object()) return false;
-  auto list = doc.find("sprites");
-  if (list == doc.end() || !list->is_array()) return false;
-
-  // A broken entry costs that one sprite, not the whole library.
-  for (const auto& entry : *list) {
-    auto info = parseEntry(entry);
-    if (!info) continue;
-    sprites_.emplace(info->name, std::move(*info));
+  for (auto& info : parseManifest(file("manifest.json"))) {
+    std::string name = info.name;
+    sprites_.emplace(std::move(name), std::move(info));
   }
   return !sprites_.empty();
 }

@@ -43,6 +43,10 @@ public:
   // Every sprite of the manifest, by name.
   std::vector<std::string> names() const;
 
+  // The usable entries of a manifest's text (none when the text is no manifest): the parser of
+  // outside bytes behind load(), shared with the fuzz target.
+  static std::vector<SpriteInfo> parseManifest(const std::string& text);
+
   using Generator = std::function<std::optional<std::string>(const std::string& name, SpriteInfo& info)>;
   // A generator answers names it knows (giving their SVG and filling info) and nullopt otherwise.
   void addGenerator(Generator g) { generators_.push_back(std::move(g)); }

@@ -96,10 +96,4 @@ public:
   virtual void releaseGroup(const std::string& group) = 0;
 };
 
-// A text centred on (x, y) in the given font, white unless changed.
-TextDraw centredText(std::string text, Font font, double x, double y);
-
-// Text drawn twice for a shadow: black dy lower (and dx right), then in its own colour.
-void drawShadowText(Canvas& c, TextDraw d, double dx = 0, double dy = 2);
-
 }  // namespace tovik

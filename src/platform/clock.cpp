@@ -4,7 +4,10 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <optional>
+#include <string_view>
 
+#include "platform/numbers.h"
 #include "platform/value.h"
 
 namespace tovik {
@@ -62,12 +65,37 @@ std::string format(double t, bool rounded) {
 }
 
 bool parseClockArg(const std::string& text, double& out) {
-  int y, mo, d, h = 0, mi = 0, s = 0;
-  if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d", &y, &mo, &d, &h, &mi, &s) >= 3 && text.find('-') != std::string::npos) {
-    out = fromParts(y, mo, d, h, mi, s);
+  constexpr int kFirstYear = 1980, kLastYear = 9999;
+  // A field of exactly `width` digits within [lo, hi], starting at `at`.
+  auto field = [&](std::size_t at, std::size_t width, int lo, int hi) -> std::optional<int> {
+    if (at + width > text.size()) return std::nullopt;
+    return parseWhole<int>(std::string_view(text).substr(at, width), lo, hi);
+  };
+  const bool date = text.size() > 4 && text[4] == '-';
+  if (!date) {
+    const auto last = static_cast<std::int64_t>(fromParts(kLastYear, 12, 31, 23, 59, 59));
+    auto secs = parseWhole<std::int64_t>(text, 0, last);
+    if (!secs) return false;
+    out = static_cast<double>(*secs);
     return true;
   }
-  return parse(text, out);
+  // Each separator is where the form puts it, and the text ends after one of the three forms.
+  auto sep = [&](std::size_t at, char c) { return at < text.size() && text[at] == c; };
+  const std::size_t n = text.size();
+  if (n != 10 && n != 16 && n != 19) return false;
+  if (!sep(7, '-') || (n > 10 && (!sep(10, 'T') || !sep(13, ':'))) || (n > 16 && !sep(16, ':'))) return false;
+  auto y = field(0, 4, kFirstYear, kLastYear), mo = field(5, 2, 1, 12);
+  if (!y || !mo) return false;
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (*y % 4 == 0 && *y % 100 != 0) || *y % 400 == 0;
+  const int monthDays = kDays[*mo - 1] + (*mo == 2 && leap ? 1 : 0);
+  auto d = field(8, 2, 1, monthDays);
+  auto h = n > 10 ? field(11, 2, 0, 23) : std::optional<int>(0);
+  auto mi = n > 10 ? field(14, 2, 0, 59) : std::optional<int>(0);
+  auto s = n > 16 ? field(17, 2, 0, 59) : std::optional<int>(0);
+  if (!d || !h || !mi || !s) return false;
+  out = fromParts(*y, *mo, *d, *h, *mi, *s);
+  return true;
 }
 }  // namespace due
 

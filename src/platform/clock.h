@@ -45,7 +45,8 @@ double remaining(double nowT, double dueT);
 bool parse(const std::string& text, double& out);
 // Writes a due time as decimal text (whole seconds when rounded is true).
 std::string format(double t, bool rounded);
-// Parses "YYYY-MM-DD[THH:MM[:SS]]" or plain seconds; false when neither.
+// Parses "YYYY-MM-DD[THH:MM[:SS]]" (a real date, years 1980 to 9999, digits exactly as wide as
+// shown) or whole seconds from 0 to the end of 9999; false for anything else.
 bool parseClockArg(const std::string& text, double& out);
 }  // namespace due
 

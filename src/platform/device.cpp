@@ -1,12 +1,11 @@
 #include "platform/device.h"
 
+#include "platform/utf8.h"
+
 namespace tovik {
 
 void Device::backspace() {
-  if (typed_.empty()) return;
-  std::size_t i = typed_.size() - 1;
-  while (i > 0 && (static_cast<unsigned char>(typed_[i]) & 0xC0) == 0x80) --i;
-  typed_.erase(i);
+  typed_ = utf8DropLast(typed_);
 }
 
 bool Device::isWebAddress(const std::string& url) {

@@ -3,18 +3,21 @@
 #include <cmath>
 #include <cstdint>
 #include <istream>
+#include <limits>
+#include <optional>
 #include <ostream>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/host.h"
+#include "platform/numbers.h"
 
 namespace tovik {
 
 namespace {
-
-bool readNumber(std::istringstream& in, double& out) { return static_cast<bool>(in >> out); }
 
 // Whole numbers print without decimals ("x": 875, not 875.0) wherever they sit in the dump.
 void wholeNumbersAsIntegers(nlohmann::json& j) {
@@ -48,14 +51,16 @@ void dumpJson(Host& host, nlohmann::json& out) {
 
 int runScript(Host& host, std::istream& script, std::ostream& out, std::ostream& err, const DriverHooks& hooks) {
   World& w = host.world();
-  auto runFrames = [&](long n) {
-    for (long i = 0; i < n; ++i) {
+  std::int64_t framesLeft = hooks.maxFrames.value_or(std::numeric_limits<std::int64_t>::max());
+  auto runFrames = [&](std::int64_t n) {
+    framesLeft -= n;
+    for (std::int64_t i = 0; i < n; ++i) {
       w.frame();
       if (hooks.afterFrame) hooks.afterFrame();
     }
   };
   std::string line;
-  int lineNo = 0;
+  std::int64_t lineNo = 0;
   auto fail = [&](const std::string& why) {
     err << "script line " << lineNo << ": " << why << ": " << line << "\n";
     return 2;
@@ -66,50 +71,64 @@ int runScript(Host& host, std::istream& script, std::ostream& out, std::ostream&
     std::istringstream in(line);
     std::string cmd;
     if (!(in >> cmd) || cmd[0] == '#') continue;
-    double x = 0, y = 0;
+    // The words after the command, for the commands that take words (not a text or a file).
+    auto args = [&] {
+      std::vector<std::string> words;
+      for (std::string word; in >> word;) words.push_back(word);
+      return words;
+    };
+    const bool pointer = cmd == "tap" || cmd == "press" || cmd == "move" || cmd == "release";
+    if ((pointer || cmd == "tap-on") && framesLeft < 1) return fail("no frames left to run");
     if (cmd == "frames") {
-      long n = -1;
-      if (!(in >> n) || n < 0) return fail("frames needs a count");
-      runFrames(n);
-    } else if (cmd == "tap" || cmd == "press" || cmd == "move" || cmd == "release") {
-      if (!readNumber(in, x) || !readNumber(in, y)) return fail(cmd + " needs X Y");
-      if (cmd == "tap" || cmd == "press") w.pointerPress({x, y});
-      if (cmd == "move") w.pointerMove({x, y});
-      if (cmd == "tap" || cmd == "release") w.pointerRelease({x, y});
+      auto a = args();
+      std::optional<std::int64_t> n;
+      if (a.size() != 1 || !(n = parseWhole<std::int64_t>(a[0], 0))) return fail("frames needs a count");
+      if (*n > framesLeft) return fail("more frames than this run may have");
+      runFrames(*n);
+    } else if (pointer) {
+      auto a = args();
+      std::optional<double> x, y;
+      if (a.size() != 2 || !(x = parseReal(a[0])) || !(y = parseReal(a[1]))) return fail(cmd + " needs X Y");
+      const Point p{*x, *y};
+      if (cmd == "tap" || cmd == "press") w.pointerPress(p);
+      if (cmd == "move") w.pointerMove(p);
+      if (cmd == "tap" || cmd == "release") w.pointerRelease(p);
       runFrames(1);
     } else if (cmd == "tap-on") {
-      std::string kind;
-      int index = 0;
-      if (!(in >> kind)) return fail("tap-on needs a kind");
-      if (!(in >> index)) index = 0;
-      auto list = w.all(kind);
-      if (index < 0 || index >= static_cast<int>(list.size())) return fail("no such component");
-      Point p = list[static_cast<std::size_t>(index)]->hitCentre();
+      auto a = args();
+      if (a.empty() || a.size() > 2) return fail("tap-on needs a kind and at most an index");
+      std::optional<std::int64_t> index = std::int64_t{0};
+      if (a.size() == 2 && !(index = parseWhole<std::int64_t>(a[1], 0))) return fail("tap-on needs an index from 0");
+      auto list = w.all(a[0]);
+      if (*index >= static_cast<std::int64_t>(list.size())) return fail("no such component");
+      Point p = list[static_cast<std::size_t>(*index)]->hitCentre();
       w.pointerPress(p);
       w.pointerRelease(p);
       runFrames(1);
     } else if (cmd == "text") {
       host.device().typeText(restOfLine(in));
     } else if (cmd == "key") {
-      std::string k;
-      in >> k;
-      if (k == "enter")
+      auto a = args();
+      if (a.size() == 1 && a[0] == "enter")
         host.device().pressEnter();
-      else if (k == "backspace")
+      else if (a.size() == 1 && a[0] == "backspace")
         host.device().backspace();
       else
         return fail("unknown key");
     } else if (cmd == "offline" || cmd == "online") {
+      if (!args().empty()) return fail(cmd + " takes nothing more");
       host.device().setConnected(cmd == "online");
     } else if (cmd == "clock") {
-      std::string arg;
-      in >> arg;
+      auto a = args();
       FakeClock* fc = host.fakeClock();
       if (!fc) return fail("clock needs --clock (a fake clock)");
-      double secs = 0;
-      if (arg.size() < 2 || arg[0] != '+' || !due::parse(arg.substr(1), secs)) return fail("clock needs +SECONDS");
-      fc->advance(secs);
+      std::optional<double> secs;
+      if (a.size() != 1 || a[0].size() < 2 || a[0][0] != '+' || !(secs = parseReal(std::string_view(a[0]).substr(1))) ||
+          *secs < 0)
+        return fail("clock needs +SECONDS");
+      fc->advance(*secs);
     } else if (cmd == "dump") {
+      if (!args().empty()) return fail("dump takes nothing more");
       nlohmann::json j;
       dumpJson(host, j);
       out << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";

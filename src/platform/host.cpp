@@ -23,10 +23,21 @@ Host::Host(HostOptions opt) : opt_(std::move(opt)) {
   storage_->setLogger([this](const std::string& line) { log_.line(line); });
 
   config_ = std::make_unique<IniDoc>(IniDoc::parse(data_->read("config.ini", kMaxConfig).value_or(""), true));
-  analytics_.configure(Analytics::fromConfig(*config_));
-  analytics_.setLogFile(opt_.saveDir / "analytics.log");
-  notifications_ = std::make_unique<Notifications>(storage_.get());
-  notifications_->load();
+  if (opt_.analytics) {
+    analytics_ = opt_.analytics;
+  } else {
+    fileAnalytics_ = std::make_unique<FileAnalytics>();
+    fileAnalytics_->configure(FileAnalytics::fromConfig(*config_));
+    fileAnalytics_->setLogFile(opt_.saveDir / "analytics.log");
+    analytics_ = fileAnalytics_.get();
+  }
+  if (opt_.notifications) {
+    notifications_ = opt_.notifications;
+  } else {
+    fileNotifications_ = std::make_unique<FileNotifications>(storage_.get());
+    fileNotifications_->load();
+    notifications_ = fileNotifications_.get();
+  }
   art_.load(*data_, "art");
 
   if (opt_.audio) {
@@ -48,8 +59,8 @@ Host::Host(HostOptions opt) : opt_(std::move(opt)) {
   s.clock = clock_.get();
   s.random = &random_;
   s.device = device_;
-  s.analytics = &analytics_;
-  s.notifications = notifications_.get();
+  s.analytics = analytics_;
+  s.notifications = notifications_;
   s.log = &log_;
   s.art = &art_;
   s.data = data_.get();

@@ -1,6 +1,7 @@
 #pragma once
 // Owns the services and the world for one run of the game. The desktop app, the headless driver
-// and the test world all build one; the backend decides which canvas, audio and device it gets.
+// and the test world all build one; the backend decides which canvas, audio, device, analytics and
+// notifications it gets.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -33,6 +34,8 @@ struct HostOptions {
   Canvas* canvas = nullptr;         // backend canvas; none: headless
   Audio* audio = nullptr;           // backend audio; none: headless
   Device* device = nullptr;         // backend device; none: a plain one
+  Analytics* analytics = nullptr;   // backend analytics; none: a log file in the save folder
+  Notifications* notifications = nullptr;  // backend reminders; none: a file in the save folder
 };
 
 class Host {
@@ -49,7 +52,8 @@ public:
   Clock& clock() { return *clock_; }
   FakeClock* fakeClock() { return dynamic_cast<FakeClock*>(clock_.get()); }
   Random& random() { return random_; }
-  Analytics& analytics() { return analytics_; }
+  Analytics& analytics() { return *analytics_; }
+  FileAnalytics* fileAnalytics() { return fileAnalytics_.get(); }  // none when the backend brought its own
   Notifications& notifications() { return *notifications_; }
   Log& log() { return log_; }
   ArtLibrary& art() { return art_; }
@@ -70,8 +74,10 @@ private:
   Audio* audio_ = nullptr;
   std::unique_ptr<Device> ownDevice_;
   Device* device_ = nullptr;
-  Analytics analytics_;
-  std::unique_ptr<Notifications> notifications_;
+  std::unique_ptr<FileAnalytics> fileAnalytics_;
+  Analytics* analytics_ = nullptr;
+  std::unique_ptr<FileNotifications> fileNotifications_;
+  Notifications* notifications_ = nullptr;
   Log log_;
   ArtLibrary art_;
   std::unique_ptr<IniDoc> config_;

@@ -1,7 +1,11 @@
 #pragma once
 // The number rules that hold across the game.
+#include <charconv>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tovik {
 
@@ -23,10 +27,19 @@ std::string numText(double v);
 // Always two decimals (1.00, 2.50).
 std::string fixed2(double v);
 
-// Characters (UTF-8 code points) in a text, and the first n of them.
-std::size_t utf8Length(const std::string& s);
-std::string utf8Left(const std::string& s, std::size_t n);
-// Upper case of ASCII and Latin-1/Greek letters as far as simple mapping allows.
-std::string utf8Upper(const std::string& s);
+// A whole number as a flag or a driver line writes it: decimal digits, a leading '-' only for a
+// signed type, nothing else (no blanks, '+', decimals or exponent), within [lo, hi]. nullopt for
+// anything else, so "5x", "1e9" or a value past the type's range is refused, never half-read.
+template <class T>
+std::optional<T> parseWhole(std::string_view text, T lo = std::numeric_limits<T>::min(),
+                            T hi = std::numeric_limits<T>::max()) {
+  T v{};
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, v);
+  if (ec != std::errc() || ptr != end || v < lo || v > hi) return std::nullopt;
+  return v;
+}
+// The same for a real number (digits, an optional '-', decimals, an exponent): finite or nullopt.
+std::optional<double> parseReal(std::string_view text);
 
 }  // namespace tovik

@@ -430,7 +430,11 @@ void World::dumpState(nlohmann::json& out) const {
   nlohmann::json list = nlohmann::json::array();
   for (const auto& c : comps_) {
     if (!c->alive_) continue;
-    list.push_back({{"kind", c->kind_}, {"x", c->x}, {"y", c->y}, {"depth", c->depth}, {"active", c->active()}});
+    nlohmann::json entry = {{"kind", c->kind_}, {"x", c->x}, {"y", c->y}, {"depth", c->depth}, {"active", c->active()}};
+    nlohmann::json fields = nlohmann::json::object();
+    c->dumpFields(fields);
+    if (!fields.empty()) entry["fields"] = std::move(fields);
+    list.push_back(std::move(entry));
   }
   out["components"] = list;
 }

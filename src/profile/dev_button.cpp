@@ -1,7 +1,11 @@
+#include "game/global_keys.h"
+#include "game/screens.h"
 #include "platform/art.h"
 #include "platform/host.h"
 #include "platform/world.h"
 #include "profile/developer_buttons.h"
+#include "profile/kinds.h"
+#include "ui/draw.h"
 
 namespace tovik {
 
@@ -37,15 +41,15 @@ void DevButton::onTimer(int k) {
 
 void installDeveloperButtons(Host& host) {
   World& w = host.world();
-  w.registerKind<Cleardata>("cleardata");
-  w.registerKind<Clearwinslosses>("clearwinslosses");
-  w.registerKind<Managerlevelplus>("managerlevelplus");
-  w.extendScreen("Room_shopmain", {}, [](World& world) {
-    if (world.globals().integer("dev") != 1) return;
+  w.registerKind<Cleardata>(kind::cleardata);
+  w.registerKind<Clearwinslosses>(kind::clearwinslosses);
+  w.registerKind<Managerlevelplus>(kind::managerlevelplus);
+  w.extendScreen(screen::Room_shopmain, {}, [](World& world) {
+    if (world.globals().integer(global::dev) != 1) return;
     // Inside the centre that every display shows, one under the other without touching.
-    world.create("cleardata", 1390, 420);
-    world.create("clearwinslosses", 1390, 530);
-    world.create("managerlevelplus", 1390, 640);
+    world.create(kind::cleardata, 1390, 420);
+    world.create(kind::clearwinslosses, 1390, 530);
+    world.create(kind::managerlevelplus, 1390, 640);
   });
 }
 

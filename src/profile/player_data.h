@@ -4,6 +4,7 @@
 // one of its timers (the constants below), almost always one frame ahead.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,8 @@
 #include "platform/value.h"
 
 namespace tovik {
+
+class ProfileNotices;
 
 class PlayerData : public Component {
 public:
@@ -27,6 +30,8 @@ public:
   static constexpr const char* kFile = "baseplayers.dat";
   static constexpr const char* kSection = "profile data";
   static constexpr std::int64_t kBasicValue = 500000;
+  static constexpr int kSlots = 16;
+  static constexpr int kNewGameSquad = 14;  // a new game holds players 1..14 in slots 1..14
 
   // Squad slots 1..16 (index 0 unused): name, rating, letter, player number.
   std::array<std::string, 17> p{};
@@ -75,6 +80,9 @@ public:
   int formations = 0;
   int tactics = 0;
 
+  // How the profile tells the player something; the kind's wiring sets it (none: nothing is told).
+  std::shared_ptr<ProfileNotices> notices;
+
   void onCreate() override;
   void onStep() override;
   void onTimer(int k) override;
@@ -84,7 +92,9 @@ public:
   // Reads baseplayers.dat into the fields and derives the squad values. A slot whose number is
   // below 1 ("0" and 0 alike) is empty.
   void reloadProfile();
-  // The same from a map already in memory.
+  // The same from a map already in memory. Every value is held to what the game itself writes:
+  // one out of its choices is the new game's, a count beyond its bounds is cut to them, the name
+  // is stored as the name entry stores it.
   void reloadFrom(const ValueMap& stored);
 
   // The timed operations (run when their timer fires; call them directly only in tests).
@@ -104,11 +114,18 @@ public:
   // What a new game stores (as decimal text); the reset differs in formation, morale and fitness.
   static ValueMap newGameValues(bool reset = false);
 
+  // The outcome of a save of the club's data, for the warning that saves are failing. Only noted:
+  // the profile tells it after its own saves and when it is created.
+  void noteSave(bool ok);
+
 private:
+  // The 29 keys of a full save: these slots, every other key from its field as it is now.
+  ValueMap saveValues(const std::array<std::int64_t, 17>& slots) const;
   // Writes the 29 keys with the given slots, formation and tactic, reads them back and announces
   // a new experience level.
   void fullSave(const std::array<std::int64_t, 17>& slots, int formationValue, int tacticValue);
   void announceLevelUp();
+  void tellPendingNotice();
   // The player database, read once: it is data of the game and never changes while it runs.
   const CsvGrid& players();
   std::optional<CsvGrid> players_;

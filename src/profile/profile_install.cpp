@@ -1,19 +1,22 @@
+#include <memory>
+
 #include "game/install.h"
 #include "platform/host.h"
 #include "platform/world.h"
 #include "profile/developer_buttons.h"
+#include "profile/kinds.h"
 #include "profile/player_data.h"
-#include "shell/startup/startup.h"
+#include "profile/profile_notices.h"
 
 namespace tovik {
 
-void installProfile(Host& host) {
+void installProfile(Host& host, ProfileNotify notify) {
   World& w = host.world();
-  w.registerKind<PlayerData>("playerdata");
-  w.setProfileKind("playerdata");
-  w.addGameStart([](World& world) { world.create("playerdata"); });
+  // One for the run: whether saves are failing outlives the profiles of the game's restarts.
+  auto notices = std::make_shared<ProfileNotices>(std::move(notify));
+  w.registerKind<PlayerData>(kind::playerdata, "", [notices](PlayerData& c) { c.notices = notices; });
+  w.setProfileKind(kind::playerdata);
   installDeveloperButtons(host);
-  installStartup(host);
 }
 
 }  // namespace tovik

@@ -1,12 +1,14 @@
 // The profile's saves: three full saves that rewrite baseplayers.dat and read it back, the
 // kick-off snapshot, the reset of the club and the forfeit watch's timer.
+#include "game/global_keys.h"
 #include "platform/log.h"
 #include "platform/numbers.h"
 #include "platform/storage.h"
 #include "platform/world.h"
 #include "profile/lineup_place.h"
 #include "profile/player_data.h"
-#include "shell/effects/toast.h"
+#include "profile/profile_keys.h"
+#include "profile/profile_notices.h"
 
 namespace tovik {
 
@@ -15,23 +17,12 @@ constexpr int kForfeitRhythm = 60;
 }
 
 void PlayerData::fullSave(const std::array<std::int64_t, 17>& slots, int formationValue, int tacticValue) {
-  ValueMap m;
-  for (std::size_t n = 1; n <= 16; ++n) m["p" + std::to_string(n)] = Value(static_cast<double>(slots[n]));
-  m["formation"] = formationValue;
-  m["managername"] = managername;
-  m["funds"] = Value(static_cast<double>(funds));
-  m["cuplevel"] = Value(static_cast<double>(cuplevel));
-  m["cupstage"] = Value(static_cast<double>(cupstage));
-  m["managerlevel"] = Value(static_cast<double>(managerlevel));
-  m["tactic"] = tacticValue;
-  m["morale"] = morale;
-  m["fitness"] = fitness;
-  m["lasagna"] = Value(static_cast<double>(lasagna));
-  m["drink"] = Value(static_cast<double>(drink));
-  m["won"] = Value(static_cast<double>(won));
-  m["lost"] = Value(static_cast<double>(lost));
+  ValueMap m = saveValues(slots);
+  m[profile_key::formation] = formationValue;
+  m[profile_key::tactic] = tacticValue;
   std::optional<ValueMap> back;
-  if (svc().storage->saveMap(kFile, m))
+  const bool ok = svc().storage->saveMap(kFile, m);
+  if (ok)
     back = svc().storage->loadMap(kFile);
   else
     svc().log->line("baseplayers.dat opslaan mislukt");
@@ -39,14 +30,18 @@ void PlayerData::fullSave(const std::array<std::int64_t, 17>& slots, int formati
   // read from what was just meant to be stored: anything else would quietly undo the player's work.
   reloadFrom(back ? *back : m);
   announceLevelUp();
+  // Told last, so that it is the notification that stays.
+  noteSave(ok);
+  tellPendingNotice();
 }
 
 void PlayerData::announceLevelUp() {
   Globals& gl = g();
-  if (gl.integer("managerxp") >= managerxp) return;
-  raiseToast(world(), "Boom! levelled up as a manager!",
-             "You boost your teamstrenght " + fixed2((factor - 1) * 100) + "%");
-  gl.set("managerxp", managerxp);
+  if (gl.integer(global::managerxp) >= managerxp) return;
+  if (notices)
+    notices->tell(world(), "Boom! levelled up as a manager!",
+                  "You boost your teamstrenght " + fixed2((factor - 1) * 100) + "%");
+  gl.set(global::managerxp, managerxp);
 }
 
 void PlayerData::saveLineup() {
@@ -87,8 +82,10 @@ void PlayerData::restoreLineup() {
 
 void PlayerData::resetProfile() {
   Storage& st = *svc().storage;
-  st.saveMap("transferdata.dat", ValueMap{});
-  st.saveMap(kFile, newGameValues(true));
+  bool ok = st.saveMap("transferdata.dat", ValueMap{});
+  ok = st.saveMap(kFile, newGameValues(true)) && ok;
+  // The restart removes every notification: the profile created next tells a failure.
+  noteSave(ok);
   world().restartGame();
 }
 

@@ -26,10 +26,9 @@ synth::SoundRecipe track(const char* name) {
 const synth::SoundCatalogue& catalogue() {
   static const synth::SoundCatalogue all = [] {
     synth::SoundCatalogue c;
-    // What a fresh start plays first: a jingle at once, a menu track 150 frames on.
-    c.push_back(jingle(0));
-    c.push_back(track(Soundtrack1));
-    for (int i = 1; i < static_cast<int>(std::size(kJingleNames)); ++i) c.push_back(jingle(i));
+    // The jingles and the menu tracks, the effects, then the music of a match and the crowd.
+    for (int i = 0; i < static_cast<int>(std::size(kJingleNames)); ++i) c.push_back(jingle(i));
+    for (const char* t : kMenuTrackNames) c.push_back(track(t));
     c.push_back({Soundtransfervoice, false, 0.75, renderTransferVoice});
     c.push_back({Soundelimination, false, 0.75, renderElimination});
     c.push_back({Soundexplosion, false, 0.85, renderExplosion});
@@ -45,9 +44,7 @@ const synth::SoundCatalogue& catalogue() {
     c.push_back({Soundwin, false, 0.75, renderWin});
     c.push_back({Soundwintrumpet, false, 0.75, renderWinTrumpet});
     c.push_back({Soundcash, false, 0.7, renderCash});
-    // The other menu tracks, then the music of a match and the crowd.
-    for (const char* t : {Soundtrack2, Soundtrack3, Soundtrack4, SoundtrackMatch, SoundtrackFinal, SoundtrackPenalties})
-      c.push_back(track(t));
+    for (const char* t : {SoundtrackMatch, SoundtrackFinal, SoundtrackPenalties}) c.push_back(track(t));
     c.push_back({Soundcrowdmur, true, 0.45, renderCrowdMurmur});
     return c;
   }();

@@ -5,7 +5,8 @@
 
 namespace tovik::sound {
 
-// In the order they are first heard: the plain start-up jingle and a menu track lead.
+// Every sound of the game. Each is made when it is first wanted: asked for, or named ahead by the
+// sound control.
 const synth::SoundCatalogue& catalogue();
 
 }  // namespace tovik::sound

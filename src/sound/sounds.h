@@ -53,5 +53,10 @@ inline constexpr const char* kJingleNames[] = {
     Soundopening_5, Soundopening_6, Soundopening_7,  Soundopening_8,  Soundopening_9,
     Soundopening_10, Soundopening_11, Soundopening_12, Soundopening_13};
 inline constexpr const char* kMenuTrackNames[] = {Soundtrack1, Soundtrack2, Soundtrack3, Soundtrack4};
+// The short sounds any screen may play as an effect (the crowd's one-shots among them).
+inline constexpr const char* kEffectNames[] = {
+    Soundtransfervoice, Soundelimination, Soundexplosion, Sounddrill,      Soundwhistle1,
+    Soundgoal,          SoundOOH,         SoundBOO,       Soundping,       Soundping2,
+    Soundslurp,         Soundinhaler,     Soundwin,       Soundwintrumpet, Soundcash};
 
 }  // namespace tovik::sound

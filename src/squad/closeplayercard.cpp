@@ -12,7 +12,7 @@ namespace tovik {
 using namespace squadlayout;
 
 void ClosePlayerCard::onCreate() {
-  depth = -1000;
+  depth = kPopupButtonDepth;
   hitBox = Box{-kPopupButtonW / 2, -kPopupButtonH / 2, kPopupButtonW / 2, kPopupButtonH / 2};
 }
 
@@ -22,7 +22,7 @@ void ClosePlayerCard::onTap(Point) { closePlayerPopup(); }
 
 void ClosePlayerCard::closePlayerPopup() {
   World& w = world();
-  if (PlayerCard* card = openCard(w)) card->popup = false;
+  if (PlayerCard* card = openCard(w)) card->closePopup();
   w.resumeAll();
   g().set(global::refreshlineup, 1);
   w.removeAll(kind::sellplayer);

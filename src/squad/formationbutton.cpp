@@ -9,6 +9,7 @@
 #include "squad/playercard.h"
 #include "squad/position.h"
 #include "squad/squad_layout.h"
+#include "ui/draw.h"
 
 namespace tovik {
 

@@ -3,6 +3,8 @@
 // misspelt kind fails to build.
 #include <string>
 
+#include "shell/kinds.h"  // the kinds of the shell the squad creates, removes or looks for
+
 namespace tovik::kind {
 
 inline constexpr char squadpitch[] = "squadpitch";
@@ -19,12 +21,7 @@ inline constexpr char closeplayercard[] = "closeplayercard";
 // The kind of one slot's place or card: numbered(position, 3) is "position3".
 inline std::string numbered(const char* base, int slot) { return base + std::to_string(slot); }
 
-// Kinds of other areas that the squad creates, removes or looks for.
-inline constexpr char explosion[] = "explosion";
-inline constexpr char managerbutton[] = "managerbutton";
-inline constexpr char money[] = "money";
-inline constexpr char runsim[] = "runsim";  // the match engine
-inline constexpr char soundcontrol[] = "soundcontrol";
-inline constexpr char toast[] = "toast";
+// The match engine, which the squad looks for before its area exists.
+inline constexpr char runsim[] = "runsim";
 
 }  // namespace tovik::kind

@@ -6,8 +6,10 @@
 
 #include "game/global_keys.h"
 #include "game/screens.h"
+#include "platform/art.h"
 #include "platform/canvas.h"
 #include "platform/numbers.h"
+#include "platform/utf8.h"
 #include "platform/value.h"
 #include "platform/world.h"
 #include "profile/player_data.h"
@@ -18,6 +20,7 @@
 #include "squad/position.h"
 #include "squad/sellplayer.h"
 #include "squad/squad_layout.h"
+#include "ui/draw.h"
 
 namespace tovik {
 
@@ -150,7 +153,7 @@ void PlayerCard::takePlayer(std::int64_t playerNumber, const std::string& player
 }
 
 void PlayerCard::onCreate() {
-  depth = -900;
+  depth = kCardDepth;
   xscale = yscale = kCardScale;
   hitBox = Box{-kCardHalfW, -kCardHalfH, kCardHalfW, kCardHalfH};
 
@@ -270,7 +273,7 @@ void PlayerCard::startDrag() {
   if (!w.pointerDown() || popup || popupOpen(w) || flag(w, global::following)) return;
   g().set(global::following, 1);
   following = true;
-  depth = -1000;
+  depth = kDraggedCardDepth;
 }
 
 void PlayerCard::onReleaseAnywhere(Point p) {
@@ -287,7 +290,7 @@ void PlayerCard::dropCard(Point at) {
   World& w = world();
   g().set(global::following, 0);
   following = false;
-  depth = -900;
+  depth = kCardDepth;
 
   Position* target = placeAt(w, at);
   PlayerCard* other = cardAt(w, at, this);
@@ -367,6 +370,7 @@ void PlayerCard::openPlayerPopup() {
   PlayerData* pd = profile(w);
   if (pd && pd->emptyspots < kSaleGuardEmpty) {
     popup = true;
+    depth = kPopupDepth;
     w.suspendAllExcept(this);
     w.resumeKinds({kind::soundcontrol});
     w.create(kind::closeplayercard, kCloseX, kPopupButtonY);
@@ -377,8 +381,13 @@ void PlayerCard::openPlayerPopup() {
   }
 }
 
-void PlayerCard::emptyForSale() {
+void PlayerCard::closePopup() {
   popup = false;
+  depth = kCardDepth;
+}
+
+void PlayerCard::emptyForSale() {
+  closePopup();
   takePlayer(0, "", "", 0);
   main = 0;
   initialpos = 0;
@@ -407,19 +416,30 @@ void PlayerCard::drawCard(Canvas& c) {
   c.rect(x - 54, y - 66, x + 54, y + 60, frameColour, 1, false);
   drawPicture(c, w, "spr_card_back", x, y - 3, 100, 118, lighten(positionColour(type), 0.45));
   if (!sprite.empty()) spriteAt(c, sprite, x, y - 20, kCardScale);
-  // Rating on the shield at the upper left, the letter on its icon at the upper right.
-  drawPicture(c, w, "spr_card_shield", x - 36, y - 42, 38, 44);
+  // Rating on the shield at the upper left, the letter on its icon at the upper right. A rating at
+  // the floor (3) turns the shield red; the number stays white so it reads on either.
+  const bool low = main <= 3;
+  drawPicture(c, w, low ? "spr_card_shield_low" : "spr_card_shield", x - 36, y - 42, 38, 44);
   if (int f = letterIconFrame(type); f >= 0) drawPicture(c, w, "spr_letter_icons", x + 36, y - 44, 32, 32, colors::white, 1, f);
 
-  TextDraw rating = cardText(main > 3 ? std::to_string(main) : "3", Font::Body19, x - 36, y - 46, HAlign::Center,
-                             VAlign::Middle, main > 3 ? colors::white : Color::rgb(255, 0, 0));
+  TextDraw rating = cardText(low ? "3" : std::to_string(main), Font::Body19, x - 36, y - 46, HAlign::Center,
+                             VAlign::Middle, colors::white);
   drawShadowText(c, rating);
   Color letterColour = outOfPosition(type, number, backto_y) ? Color::rgb(255, 0, 0) : colors::white;
   drawShadowText(c, cardText(number2, Font::Small14, x + 36, y - 46, HAlign::Center, VAlign::Middle, letterColour));
-  drawShadowText(c, cardText(utf8Left(name, kNameChars), Font::Small14, x, y + 44, HAlign::Center, VAlign::Middle,
-                             colors::white));
+  drawName(c);
 
   if (w.currentScreen() == screen::Room4_team_matchprep) drawStaminaBar(c, x + 44, y - 30, x + 50, y + 33, stamina);
+}
+
+void PlayerCard::drawName(Canvas& c) {
+  // The strip goes over the foot of the face, the name inside it: a long name is narrowed to fit.
+  drawPicture(c, world(), "spr_card_name", x, y + kNameStripY, kNameStripW, kNameStripH);
+  TextDraw t = cardText(utf8Left(name, kNameChars), Font::Small14, x, y + kNameTextY, HAlign::Center, VAlign::Middle,
+                        colors::white);
+  const double width = c.textSize(t.text, t.font, -1, -1).w;
+  if (width > kNameTextW) t.scale = kNameTextW / width;
+  drawShadowText(c, t, 0, 1.5);
 }
 
 void PlayerCard::drawMarks(Canvas& c) {
@@ -431,9 +451,19 @@ void PlayerCard::drawMarks(Canvas& c) {
 
 void PlayerCard::drawPopup(Canvas& c) {
   World& w = world();
-  SpriteDraw dim;
-  dim.name = "spr_dim";
-  c.sprite(dim);
+  // The screen beneath stays in sight, dimmed: the dimming covers the whole visible area, whatever
+  // the window's shape, and everything else on the screen lies behind this card.
+  const View& v = w.view();
+  const SpriteInfo* dimInfo = svc().art ? svc().art->find("spr_dim") : nullptr;
+  if (dimInfo && dimInfo->width > 0 && dimInfo->height > 0) {
+    SpriteDraw dim;
+    dim.name = "spr_dim";
+    dim.x = v.x - dimInfo->originX * v.w / dimInfo->width;
+    dim.y = v.y - dimInfo->originY * v.h / dimInfo->height;
+    dim.xscale = v.w / dimInfo->width;
+    dim.yscale = v.h / dimInfo->height;
+    c.sprite(dim);
+  }
   drawPicture(c, w, "spr_popup_bg", x, y, 1100, 800);
   // The panel darkened so the white title and value read on it.
   drawPicture(c, w, "spr_panel", x, y + 20, 860, 547, Color::rgb(80, 100, 150));

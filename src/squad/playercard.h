@@ -70,6 +70,8 @@ public:
   void dropCard(Point at);
 
   bool holdsPlayer() const { return playernumber != 0; }
+  // Back to its place on the screen beneath: no longer the popup, drawn at a card's depth again.
+  void closePopup();
   // Empties the card after a sale: no player, back home, its place told one frame later.
   void emptyForSale();
 
@@ -80,6 +82,7 @@ private:
   void applySubstitution(const PlayerCard& other);
   void drawCard(Canvas& c);
   void drawPopup(Canvas& c);
+  void drawName(Canvas& c);
   void drawMarks(Canvas& c);
 };
 

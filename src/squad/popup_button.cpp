@@ -1,6 +1,6 @@
 #include "squad/popup_button.h"
 
-#include "shell/navigation/nav_common.h"
+#include "ui/draw.h"
 #include "squad/squad_layout.h"
 
 namespace tovik {

@@ -7,6 +7,7 @@
 #include "profile/player_data.h"
 #include "squad/kinds.h"
 #include "squad/squad_layout.h"
+#include "ui/draw.h"
 
 namespace tovik {
 

@@ -3,7 +3,7 @@
 #include "platform/storage.h"
 #include "platform/world.h"
 #include "profile/player_data.h"
-#include "shell/header/header.h"
+#include "shell/header/managerbutton.h"
 #include "shell/effects/toast.h"
 #include "squad/kinds.h"
 #include "squad/playercard.h"
@@ -15,7 +15,7 @@ namespace tovik {
 using namespace squadlayout;
 
 void SellPlayer::onCreate() {
-  depth = -1000;
+  depth = kPopupButtonDepth;
   hitBox = Box{-kPopupButtonW / 2, -kPopupButtonH / 2, kPopupButtonW / 2, kPopupButtonH / 2};
 }
 

@@ -10,7 +10,7 @@
 #include "platform/host.h"
 #include "platform/world.h"
 #include "profile/player_data.h"
-#include "shell/navigation/room_frame.h"
+#include "shell/navigation/roomtitle.h"
 #include "squad/closeplayercard.h"
 #include "squad/formationbutton.h"
 #include "squad/kinds.h"

@@ -51,10 +51,22 @@ constexpr double kPlaceHalfW = 60, kPlaceHalfH = 70;
 constexpr double kCardScale = 0.7;
 constexpr double kCardHalfW = 150 * kCardScale / 2, kCardHalfH = 200 * kCardScale / 2;
 
+// The name strip across the foot of a card, below the face (offsets from the card's centre; the
+// strip is drawn at half its picture's size). The name is centred on the strip's body, which
+// stands a unit above the picture's centre because of its shadow, and is narrowed to fit between
+// the strip's rounded ends.
+constexpr double kNameStripY = 34, kNameStripW = 104, kNameStripH = 26;
+constexpr double kNameTextY = kNameStripY - 1;
+constexpr double kNameTextW = kNameStripW - 14;
+
 // The card popup.
 constexpr double kPopupX = 870, kPopupY = 500;
 constexpr double kSellX = 730, kCloseX = 1010, kPopupButtonY = 715;
 constexpr double kPopupButtonW = 252, kPopupButtonH = 72;
+// The open card draws the dimming and the panel nearer than anything else on the screen (the menu
+// and the header stand at -1000 and -999), its buttons nearer still.
+constexpr int kCardDepth = -900, kDraggedCardDepth = -1000;
+constexpr int kPopupDepth = -1100, kPopupButtonDepth = -1101;
 
 // The letter that belongs to the row at height y ("G", "D", "M", "A"), or "" off the rows.
 std::string rowLetter(double y);

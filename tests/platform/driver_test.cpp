@@ -5,24 +5,37 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/clock.h"
 
 namespace {
 
 struct DriverRun {
   int code = -1;
-  std::string out;
+  std::string out, err;
 };
 
-DriverRun runDriver(const std::string& script, const std::string& extraArgs = "") {
+std::string slurp(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The binary with the flags given and a script on standard input. `flags` replaces the usual
+// "--seed 7" when it is set.
+DriverRun runDriver(const std::string& script, const std::string& extraArgs = "",
+                    const char* flags = "--seed 7") {
   auto dir = std::filesystem::temp_directory_path() / ("tovik-driver-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   auto scriptFile = dir / "script.txt";
+  auto errFile = dir / "err.txt";
   std::ofstream(scriptFile) << script;
-  std::string cmd = std::string(TOVIK_BINARY) + " --headless --seed 7 --save-dir '" + (dir / "saves").string() +
-                    "' " + extraArgs + " --script - < '" + scriptFile.string() + "' 2>/dev/null";
+  std::string cmd = std::string(TOVIK_BINARY) + " --headless " + flags + " --save-dir '" + (dir / "saves").string() +
+                    "' " + extraArgs + " --script - < '" + scriptFile.string() + "' 2>'" + errFile.string() + "'";
   DriverRun r;
   FILE* p = ::popen(cmd.c_str(), "r");
   if (!p) return r;
@@ -31,6 +44,7 @@ DriverRun runDriver(const std::string& script, const std::string& extraArgs = ""
   while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
   int status = ::pclose(p);
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.err = slurp(errFile);
   std::filesystem::remove_all(dir);
   return r;
 }
@@ -80,12 +94,167 @@ TEST(DriverTest, PointerCommandsEachRunOneFrameAndCommentsAreSkipped) {
   EXPECT_EQ(nlohmann::json::parse(r.out)["frame"], 4);
 }
 
-TEST(DriverTest, BadLinesStopTheScriptWithCodeTwo) {
-  for (const char* script : {"frames\n", "jump 3\n", "tap 1\n", "clock +5\n", "screenshot /tmp/x.png\n",
-                             "tap-on nosuchkind\n"}) {
-    DriverRun r = runDriver(std::string(script) + "dump\n");
-    EXPECT_EQ(r.code, 2) << script;
-    EXPECT_EQ(r.out, "") << script;
+// Every number of a line is read whole and checked: a line the driver cannot read exactly stops
+// the script with code 2 and says which line it was; nothing of it is half-run.
+TEST(DriverTest, LinesAreReadStrictly) {
+  struct Case {
+    const char* line;
+    int frames;  // the frame count of the dump after it; -1: the line is refused
+    const char* args = "--clock 2027-01-01T12:00";
+  };
+  const Case cases[] = {
+      {"frames 0", 0},
+      {"frames 3", 3},
+      {"frames 007", 7},
+      {"frames", -1},
+      {"frames 1e9", -1},
+      {"frames 5x", -1},
+      {"frames -1", -1},
+      {"frames +5", -1},
+      {"frames 5 6", -1},
+      {"frames 99999999999999999999", -1},
+      {"tap 10.5 -3", 1},
+      {"tap 1e2 5", 1},
+      {"move 6 6", 1},
+      {"tap 1", -1},
+      {"tap 1 2x", -1},
+      {"tap 1 2 3", -1},
+      {"tap nan 1", -1},
+      {"press inf 1", -1},
+      {"release 1e999 1", -1},
+      {"tap-on gameloader", 1},
+      {"tap-on gameloader 0", 1},
+      {"tap-on nosuchkind", -1},
+      {"tap-on gameloader 1", -1},
+      {"tap-on gameloader -1", -1},
+      {"tap-on gameloader 1x", -1},
+      {"tap-on gameloader 0 0", -1},
+      {"tap-on gameloader 99999999999999999999", -1},
+      {"clock +60", 0},
+      {"clock +0.5", 0},
+      {"clock +5", -1, ""},  // no fake clock
+      {"clock +5x", -1},
+      {"clock +-5", -1},
+      {"clock +", -1},
+      {"clock 5", -1},
+      {"clock +1e999", -1},
+      {"key enter", 0},
+      {"key", -1},
+      {"key enter now", -1},
+      {"offline", 0},
+      {"online now", -1},
+      {"dump now", -1},
+      {"jump 3", -1},
+      {"screenshot /tmp/x.png", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    DriverRun r = runDriver(std::string(c.line) + "\ndump\n", c.args);
+    if (c.frames < 0) {
+      EXPECT_EQ(r.code, 2);
+      EXPECT_EQ(r.out, "");
+      EXPECT_EQ(r.err.rfind("script line 1: ", 0), 0u) << r.err;
+      EXPECT_NE(r.err.find(c.line), std::string::npos) << r.err;
+    } else {
+      ASSERT_EQ(r.code, 0) << r.err;
+      EXPECT_EQ(nlohmann::json::parse(r.out)["frame"], c.frames);
+    }
+  }
+}
+
+TEST(DriverTest, FlagNumbersAreReadStrictly) {
+  struct Case {
+    const char* flags;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"--seed 7", true},
+      {"--seed 0", true},
+      {"--seed 18446744073709551615", true},
+      {"--seed 18446744073709551616", false},
+      {"--seed -1", false},
+      {"--seed 5x", false},
+      {"--seed 1e3", false},
+      {"--seed ''", false},
+      {"--seed ' 5'", false},
+      {"--seed +5", false},
+      {"--clock 0", true},
+      {"--clock 2027-01-01T12:00:59", true},
+      {"--clock 1e9", false},
+      {"--clock 12.5", false},
+      {"--clock 99999999999999999999", false},
+      {"--clock 99999999999999999999-01-01", false},
+      {"--clock 2027-02-29", false},
+      {"--window 1334x750", true},
+      {"--window 64x16384", true},
+      {"--window 63x750", false},
+      {"--window 1334x16385", false},
+      {"--window 1334x750x", false},
+      {"--window '1334 x750'", false},
+      {"--window +1334x750", false},
+      {"--window 1334x", false},
+      {"--window x750", false},
+      {"--window 99999999999x750", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flags);
+    DriverRun r = runDriver("", "", c.flags);
+    EXPECT_EQ(r.code, c.ok ? 0 : 2) << r.err;
+    const std::string flag = std::string(c.flags).substr(0, std::string(c.flags).find(' '));
+    if (!c.ok) {
+      EXPECT_EQ(r.err.rfind("tovik: " + flag + " needs", 0), 0u) << r.err;
+    }
+  }
+}
+
+// The clock flag's value: a date of the calendar or whole seconds, nothing near either.
+TEST(DriverTest, ClockFlagTakesADateOrWholeSeconds) {
+  using tovik::due::fromParts;
+  struct Case {
+    const char* text;
+    std::optional<double> value;  // none: refused
+  };
+  const Case cases[] = {
+      {"0", 0},
+      {"1200000000", 1200000000},
+      {"2027-01-01", fromParts(2027, 1, 1)},
+      {"2027-01-01T12:00", fromParts(2027, 1, 1, 12, 0, 0)},
+      {"2027-12-31T23:59:59", fromParts(2027, 12, 31, 23, 59, 59)},
+      {"2028-02-29", fromParts(2028, 2, 29)},  // a leap year
+      {"2000-02-29", fromParts(2000, 2, 29)},
+      {"1980-01-01", 0},
+      {"9999-12-31T23:59:59", fromParts(9999, 12, 31, 23, 59, 59)},
+      {"2100-02-29", std::nullopt},  // a century that is no leap year
+      {"2027-02-29", std::nullopt},
+      {"2027-04-31", std::nullopt},
+      {"2027-00-10", std::nullopt},
+      {"2027-13-01", std::nullopt},
+      {"2027-01-00", std::nullopt},
+      {"1979-12-31", std::nullopt},
+      {"2027-1-1", std::nullopt},
+      {"2027-01-01T24:00", std::nullopt},
+      {"2027-01-01T12:60", std::nullopt},
+      {"2027-01-01T12:00:60", std::nullopt},
+      {"2027-01-01T12", std::nullopt},
+      {"2027-01-01 12:00", std::nullopt},
+      {"2027-01-01T12:00:00Z", std::nullopt},
+      {"2027-01-01T+1:00", std::nullopt},
+      {"+027-01-01", std::nullopt},
+      {"99999999999999999999-01-01", std::nullopt},
+      {"2027-99999999999999999999-01", std::nullopt},
+      {"99999999999999999999", std::nullopt},
+      {"-5", std::nullopt},
+      {"1e9", std::nullopt},
+      {"12.5", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    double got = -1;
+    ASSERT_EQ(tovik::due::parseClockArg(c.text, got), c.value.has_value());
+    if (c.value) {
+      EXPECT_EQ(got, *c.value);
+    }
   }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+
 #include "platform/numbers.h"
 #include "platform/value.h"
 
@@ -32,13 +35,37 @@ TEST(Numbers, EpsilonComparison) {
   EXPECT_TRUE(approxLe(141.000001, 141));
 }
 
-TEST(Numbers, Utf8CountsCharacters) {
-  std::string s = "Ἀθηνᾶ Øre";  // Greek with a breathing mark and a Scandinavian letter
-  EXPECT_EQ(utf8Length("Søren"), 5u);
-  EXPECT_EQ(utf8Left("Søren Dulk", 3), "Sør");
-  EXPECT_EQ(utf8Left("ab", 5), "ab");
-  EXPECT_EQ(utf8Upper("søren éa"), "SØREN ÉA");
-  EXPECT_EQ(utf8Length(s), 9u);
+TEST(Numbers, WholeNumbersAreReadInFullOrNotAtAll) {
+  struct Case {
+    const char* text;
+    std::optional<std::int64_t> value;  // in [-5, 1000]; none: refused
+  };
+  const Case cases[] = {
+      {"0", 0},      {"7", 7},        {"007", 7},        {"-5", -5},          {"1000", 1000},
+      {"1001", {}},  {"-6", {}},      {"", {}},          {"-", {}},           {"+5", {}},
+      {" 5", {}},    {"5 ", {}},      {"5x", {}},        {"1e3", {}},         {"5.0", {}},
+      {"0x10", {}},  {"99999999999999999999", {}},      {"--5", {}},         {"\xD9\xA5", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(parseWhole<std::int64_t>(c.text, -5, 1000), c.value) << c.text;
+  // The type's own range is the default one; an unsigned type takes no sign at all.
+  EXPECT_EQ(parseWhole<std::uint64_t>("18446744073709551615"), UINT64_MAX);
+  EXPECT_EQ(parseWhole<std::uint64_t>("18446744073709551616"), std::nullopt);
+  EXPECT_EQ(parseWhole<std::uint64_t>("-0"), std::nullopt);
+  EXPECT_EQ(parseWhole<int>("2147483648"), std::nullopt);
+  EXPECT_EQ(parseWhole<int>("-2147483648"), INT32_MIN);
+}
+
+TEST(Numbers, RealNumbersAreReadInFullAndFinite) {
+  struct Case {
+    const char* text;
+    std::optional<double> value;
+  };
+  const Case cases[] = {
+      {"437.500000", 437.5}, {"-3", -3}, {"1e2", 100}, {".5", 0.5}, {"0", 0},
+      {"", {}}, {"+1", {}}, {" 1", {}}, {"1 ", {}}, {"1.5x", {}}, {"nan", {}},
+      {"inf", {}}, {"-inf", {}}, {"1e999", {}}, {"0x1p3", {}}, {"1,5", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(parseReal(c.text), c.value) << c.text;
 }
 
 TEST(Values, NumericValueOfTexts) {

@@ -69,9 +69,9 @@ TEST(ManagerXpTest, ProgressEventsFollowTheCareerLevel) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.managerlevel.text());
     TestWorld tw(withSavedClub(savedClub({{"managerlevel", c.managerlevel}})));
-    tw.host().analytics().clear();
+    tw.host().fileAnalytics()->clear();
     profile(tw.world())->progressdata();
-    const auto& sent = tw.host().analytics().sent();
+    const auto& sent = tw.host().fileAnalytics()->sent();
     if (c.event.empty()) {
       EXPECT_TRUE(sent.empty());
     } else {

@@ -193,6 +193,93 @@ TEST(PlayerDataTest, AStoredFormationOrTacticOutOfRangeIsTheNewGameValue) {
   }
 }
 
+// A save whose checksum holds may still come from an older or a broken build; what it holds is
+// taken only as far as the game's own writers could have written it.
+TEST(PlayerDataTest, AStoredClubIsHeldToWhatTheGameWrites) {
+  const std::string e = "\xC3\xA9";  // one letter, two bytes
+  std::string twentyEs, eighteenEs;
+  for (int i = 0; i < 20; ++i) twentyEs += e;
+  for (int i = 0; i < 18; ++i) eighteenEs += e;
+  struct Case {
+    std::string key;
+    Value stored;
+    nlohmann::json loaded;  // the field, as the dump shows it
+  };
+  const Case cases[] = {
+      {"managername", std::string(100000, 'A'), std::string(18, 'A')},
+      {"managername", twentyEs, eighteenEs},  // cut by letters, never inside one
+      {"managername", "Jo\x01" "e\tSmith\n", "JoeSmith"},
+      {"managername", "Old Name  ", "Old Name"},
+      {"managername", 42, "42"},
+      {"morale", 500, 150},
+      {"morale", "149", 149},  // a team talk from 99
+      {"morale", -3, 0},
+      {"fitness", 250, 200},
+      {"fitness", 115, 115},  // substitutions at half time
+      {"fitness", -20, 0},
+      {"funds", -4000000, -4000000},  // the developer buttons get there
+      {"funds", "99999999999999999999999", INT64_MAX},
+      {"cuplevel", 11, 11},
+      {"cuplevel", 12, 0},
+      {"cuplevel", -1, 0},
+      {"cupstage", 0, 1},
+      {"cupstage", 7, 7},
+      {"managerlevel", -2, 0},
+      {"lasagna", -1, 0},
+      {"drink", "-7", 0},
+      {"won", -3, 0},
+      {"lost", -9, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key + " " + c.stored.text().substr(0, 30));
+    TestWorld tw(withSavedClub(savedClub({{c.key, c.stored}})));
+    nlohmann::json state;
+    tw.world().dumpState(state);
+    EXPECT_EQ(state["profile"][c.key], c.loaded);
+    // The next save writes what was kept.
+    profile(tw.world())->saveProfile();
+    const Value back = storedClub(tw)[c.key];
+    if (c.loaded.is_string())
+      EXPECT_EQ(back.text(), c.loaded.get<std::string>());
+    else
+      EXPECT_EQ(back.num(), c.loaded.get<double>());
+  }
+}
+
+TEST(PlayerDataTest, StoredSettingsAreHeldToWhatTheGameWrites) {
+  struct Case {
+    std::string key;
+    double stored;
+    std::string field;  // a field of the dump, or a global after "global "
+    double loaded;
+  };
+  const Case cases[] = {
+      {"draws", -1, "draws", 0},
+      {"gf", -2, "gf", 0},
+      {"ga", 5, "ga", 5},
+      {"wnp", -4, "wnp", 0},
+      {"lnp", -1, "lnp", 0},
+      {"ec", 1, "ec", 1},
+      {"ec", 5, "ec", 0},
+      {"degrond", 9, "global stadiumlevel", 3},
+      {"degrond", -1, "global stadiumlevel", 0},
+      {"degrond", 2, "global stadiumlevel", 2},
+      {"talk", 4, "global talk", 0},
+      {"talk", 1, "global talk", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key + " " + std::to_string(c.stored));
+    TestWorld tw(withSavedClub(savedClub(), {{"profile data", c.key, c.stored}}));
+    nlohmann::json state;
+    tw.world().dumpState(state);
+    const std::string global = "global ";
+    if (c.field.rfind(global, 0) == 0)
+      EXPECT_EQ(tw.globals().num(c.field.substr(global.size())), c.loaded);
+    else
+      EXPECT_EQ(state["profile"][c.field], c.loaded);
+  }
+}
+
 TEST(PlayerDataTest, PlayerRecordsOfTheDatabase) {
   const CsvGrid grid = {
       {"never read;G;99"},

@@ -1,10 +1,11 @@
 // The profile's saves as other screens ask for them: line-up, profile, the kick-off snapshot and
-// its restore, the level-up notification, and the developer buttons.
+// its restore, the level-up notification, the warning when saves fail, and the developer buttons.
 #include <gtest/gtest.h>
 
 #include "platform/numbers.h"
 #include "profile/developer_buttons.h"
 #include "profile/profile_fixture.h"
+#include "profile/profile_notices.h"
 #include "shell/effects/toast.h"
 
 namespace tovik::test {
@@ -136,6 +137,92 @@ TEST(ProfileSavesTest, AFailedWriteKeepsWhatThePlayerDid) {
   EXPECT_EQ(pd->pnumber[15], 20);
   EXPECT_EQ(pd->emptyspots, 1);
   EXPECT_EQ(storedClub(tw)["funds"].integer(), 10000000);  // the old save is still whole
+}
+
+// The notification on screen, if it is the warning that saves fail; taken off so that the next
+// one can be told apart.
+bool takeSaveWarning(TestWorld& tw) {
+  auto* t = tw.first<Toast>();
+  if (!t) return false;
+  EXPECT_EQ(t->message, ProfileNotices::kSavesFailing);
+  tw.world().removeAll("toast");
+  tw.run(1);
+  return true;
+}
+
+TEST(ProfileSavesTest, FailingSavesAreToldOnceUntilASaveWorksAgain) {
+  TestWorld tw;
+  PlayerData* pd = profile(tw.world());
+  ASSERT_FALSE(takeSaveWarning(tw));
+  struct Step {
+    bool fails, told;
+  };
+  const Step steps[] = {{true, true},  {true, false},  {true, false}, {false, false},
+                        {true, true},  {false, false}, {false, false}, {true, true}};
+  int n = 0;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(n++);
+    if (s.fails) tw.storage().failNextWriteAfter(8);
+    pd->funds += 1;
+    pd->arm(PlayerData::kSaveProfile, 1);
+    tw.run(1);
+    EXPECT_EQ(takeSaveWarning(tw), s.told);
+    // Every save is tried afresh.
+    EXPECT_EQ(storedClub(tw)["funds"].integer() == pd->funds, !s.fails);
+  }
+}
+
+// A failure left to the next profile (a restart follows it) is old news once a save works.
+TEST(ProfileSavesTest, AWarningLeftForLaterIsDroppedWhenASaveWorks) {
+  TestWorld tw;
+  int told = 0;
+  ProfileNotices notices([&](World&, const std::string&, const std::string&) { ++told; });
+  notices.saved(false);
+  notices.saved(true);
+  notices.tellPending(tw.world());
+  EXPECT_EQ(told, 0);
+  notices.saved(false);
+  notices.saved(false);
+  notices.tellPending(tw.world());
+  notices.tellPending(tw.world());
+  EXPECT_EQ(told, 1);
+}
+
+TEST(ProfileSavesTest, TheSaveWarningStaysOverALevelUp) {
+  TestWorld tw(withSavedClub(savedClub({{"won", "9"}})));
+  PlayerData* pd = profile(tw.world());
+  pd->won = 10;
+  tw.storage().failNextWriteAfter(8);
+  pd->arm(PlayerData::kSaveProfile, 1);
+  tw.run(1);
+  EXPECT_EQ(pd->managerxp, 1);
+  EXPECT_TRUE(takeSaveWarning(tw));
+}
+
+TEST(ProfileSavesTest, AFailureAtTheStartOrBeforeARestartIsToldByTheNewProfile) {
+  {
+    SCOPED_TRACE("first start");
+    TestWorldOptions o;
+    o.beforeStart = [](Host& h) { h.storage().failNextWriteAfter(8); };
+    TestWorld tw(o);
+    ASSERT_FALSE(tw.fileExists(PlayerData::kFile));
+    EXPECT_EQ(profile(tw.world())->funds, 10000000);  // the new game is played all the same
+    EXPECT_TRUE(takeSaveWarning(tw));
+  }
+  {
+    SCOPED_TRACE("Clear Data");
+    TestWorldOptions o;
+    o.dev = true;
+    TestWorld tw(o);
+    tw.world().gotoScreen("Room_shopmain");
+    tw.run(1);
+    ASSERT_TRUE(tw.tapOn("cleardata"));
+    tw.run(29);
+    tw.storage().failNextWriteAfter(8);
+    tw.run(1);
+    ASSERT_EQ(tw.currentScreen(), "Room0_loadscreen");
+    EXPECT_TRUE(takeSaveWarning(tw));
+  }
 }
 
 TEST(ProfileSavesTest, ANewExperienceLevelIsAnnouncedOnce) {

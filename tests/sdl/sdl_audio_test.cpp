@@ -1,10 +1,13 @@
-// Sound: synthesised in the background, played by name, with or without an audio device.
+// Sound: synthesised in the background when wanted, played by name, with or without an audio
+// device; tracks let go once they have stopped a while.
 #include "platform/sdl/sdl_audio.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -38,13 +41,34 @@ struct Gate {
   }
 };
 
-SdlAudio::Maker maker(Gate* gate = nullptr) {
-  return [gate](const std::string& name, int) {
+// How many times each sound was made (by several workers at once).
+struct Made {
+  std::mutex m;
+  std::map<std::string, int> times;
+  void add(const std::string& name) {
+    std::lock_guard<std::mutex> l(m);
+    ++times[name];
+  }
+  int of(const std::string& name) {
+    std::lock_guard<std::mutex> l(m);
+    return times.count(name) ? times[name] : 0;
+  }
+};
+
+SdlAudio::Maker maker(Gate* gate = nullptr, Made* made = nullptr) {
+  return [gate, made](const std::string& name, int) {
     if (gate) gate->wait();
+    if (made) made->add(name);
     if (name == "Soundtrack1") return tone(1.0, true);
     if (name == "Soundping" || name == "Soundpong") return tone(0.1);
     return synth::SoundBuffer{};
   };
+}
+
+// The sounds there are, every one of them made ahead.
+void makeAll(SdlAudio& a, const std::vector<std::string>& names, SdlAudio::Maker make) {
+  a.setSounds(names, std::move(make));
+  a.prepare(names);
 }
 
 void waitReady(SdlAudio& a) {
@@ -64,7 +88,7 @@ protected:
 TEST_P(SoundBothWays, OpensAsAsked) { EXPECT_EQ(audio_->hasDevice(), GetParam()); }
 
 TEST_P(SoundBothWays, LoopPlaysUntilStoppedOneShotEnds) {
-  audio_->startSynthesis({"Soundping", "Soundtrack1"}, maker());
+  makeAll(*audio_, {"Soundping", "Soundtrack1"}, maker());
   waitReady(*audio_);
   audio_->play("Soundtrack1", true, 0.7);
   audio_->play("Soundping", false);
@@ -84,7 +108,7 @@ TEST_P(SoundBothWays, LoopPlaysUntilStoppedOneShotEnds) {
 }
 
 TEST_P(SoundBothWays, StopAllSilencesEverything) {
-  audio_->startSynthesis({"Soundping", "Soundtrack1"}, maker());
+  makeAll(*audio_, {"Soundping", "Soundtrack1"}, maker());
   waitReady(*audio_);
   audio_->play("Soundtrack1", true);
   audio_->play("Soundtrack1", true);
@@ -99,7 +123,7 @@ TEST_P(SoundBothWays, StopAllSilencesEverything) {
 // looped, a one-shot once.
 TEST_P(SoundBothWays, AskedForBeforeItIsReadyPlaysOnceReady) {
   Gate gate;
-  audio_->startSynthesis({"Soundpong", "Soundping", "Soundtrack1"}, maker(&gate));
+  makeAll(*audio_, {"Soundpong", "Soundping", "Soundtrack1"}, maker(&gate));
   audio_->play("Soundping", true, 0.5);
   audio_->play("Soundpong", false);
   audio_->setGain("Soundping", 0.4);
@@ -122,7 +146,7 @@ TEST_P(SoundBothWays, AskedForBeforeItIsReadyPlaysOnceReady) {
 
 TEST_P(SoundBothWays, AWaitingSoundStoppedNeverStarts) {
   Gate gate;
-  audio_->startSynthesis({"Soundping", "Soundtrack1"}, maker(&gate));
+  makeAll(*audio_, {"Soundping", "Soundtrack1"}, maker(&gate));
   audio_->play("Soundtrack1", true);
   audio_->play("Soundping", false);
   audio_->stop("Soundping");
@@ -137,7 +161,7 @@ TEST_P(SoundBothWays, AWaitingSoundStoppedNeverStarts) {
 }
 
 TEST_P(SoundBothWays, UnknownAndEmptySoundsAreQuiet) {
-  audio_->startSynthesis({"Soundnothing"}, maker());
+  makeAll(*audio_, {"Soundnothing"}, maker());
   waitReady(*audio_);
   audio_->play("Soundnothing", false);
   audio_->play("Soundnothing", true);
@@ -152,7 +176,7 @@ TEST_P(SoundBothWays, UnknownAndEmptySoundsAreQuiet) {
 
 TEST_P(SoundBothWays, ClosesWhileStillSynthesising) {
   Gate gate;
-  audio_->startSynthesis({"Soundping", "Soundtrack1"}, maker(&gate));
+  makeAll(*audio_, {"Soundping", "Soundtrack1"}, maker(&gate));
   std::thread opener([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     gate.release();
@@ -160,6 +184,73 @@ TEST_P(SoundBothWays, ClosesWhileStillSynthesising) {
   audio_.reset();  // joins the worker, which stops after the sound it is on
   opener.join();
   SUCCEED();
+}
+
+TEST_P(SoundBothWays, NothingIsMadeUntilItIsWanted) {
+  Made made;
+  audio_->setSounds({"Soundping", "Soundpong", "Soundtrack1"}, maker(nullptr, &made));
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_TRUE(audio_->allReady());
+  EXPECT_TRUE(audio_->resident().empty());
+  audio_->play("Soundping", false);
+  EXPECT_TRUE(audio_->isPlaying("Soundping")) << "waits, counted as playing";
+  waitReady(*audio_);
+  EXPECT_EQ(audio_->resident(), std::vector<std::string>{"Soundping"});
+  audio_->prepare({"Soundtrack1", "Soundnever"});
+  waitReady(*audio_);
+  EXPECT_EQ(audio_->resident(), (std::vector<std::string>{"Soundping", "Soundtrack1"}));
+  EXPECT_FALSE(audio_->isPlaying("Soundtrack1")) << "made ahead, not played";
+  EXPECT_EQ(made.of("Soundping"), 1);
+  EXPECT_EQ(made.of("Soundtrack1"), 1);
+  EXPECT_EQ(made.of("Soundpong"), 0);
+  // 0.1 s and 1 s of 16-bit stereo at 44.1 kHz.
+  EXPECT_EQ(audio_->residentBytes(), (4410u + 44100u) * 2 * 2);
+}
+
+// A track stays while it plays or is named ahead, goes a while after it is neither, and is made
+// again when it is wanted again; a short sound stays once made.
+TEST_P(SoundBothWays, ATrackIsLetGoAWhileAfterItStopsAndMadeAgainWhenWanted) {
+  Made made;
+  audio_->setSounds({"Soundping", "Soundtrack1"}, maker(nullptr, &made));
+  auto ticks = [&](int n) {
+    for (int i = 0; i < n; ++i) audio_->frameTick();
+  };
+  auto kept = [&](const std::string& n) {
+    std::vector<std::string> r = audio_->resident();
+    return std::find(r.begin(), r.end(), n) != r.end();
+  };
+  audio_->play("Soundtrack1", true);
+  audio_->play("Soundping", false);
+  waitReady(*audio_);
+  ticks(2 * SdlAudio::kTrackLingerFrames);
+  EXPECT_TRUE(kept("Soundtrack1")) << "a playing track stays";
+  EXPECT_TRUE(audio_->isPlaying("Soundtrack1"));
+
+  audio_->stop("Soundtrack1");
+  ticks(SdlAudio::kTrackLingerFrames - 1);
+  EXPECT_TRUE(kept("Soundtrack1")) << "let go too soon";
+  ticks(1);
+  EXPECT_FALSE(kept("Soundtrack1"));
+  EXPECT_FALSE(audio_->ready("Soundtrack1"));
+  EXPECT_TRUE(kept("Soundping")) << "a short sound stays";
+  EXPECT_EQ(audio_->residentBytes(), 4410u * 2 * 2);
+
+  audio_->play("Soundtrack1", true);
+  EXPECT_TRUE(audio_->isPlaying("Soundtrack1")) << "waits, counted as playing";
+  waitReady(*audio_);
+  EXPECT_TRUE(audio_->isPlaying("Soundtrack1"));
+  EXPECT_EQ(made.of("Soundtrack1"), 2);
+
+  // Named ahead, it stays however long it is not played; no longer named, it goes.
+  audio_->stop("Soundtrack1");
+  audio_->prepare({"Soundtrack1"});
+  ticks(2 * SdlAudio::kTrackLingerFrames);
+  EXPECT_TRUE(kept("Soundtrack1"));
+  audio_->prepare({});
+  ticks(SdlAudio::kTrackLingerFrames);
+  EXPECT_FALSE(kept("Soundtrack1"));
+  EXPECT_EQ(made.of("Soundtrack1"), 2) << "named while made: not made again";
+  EXPECT_EQ(made.of("Soundping"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, SoundBothWays, ::testing::Values(true, false),

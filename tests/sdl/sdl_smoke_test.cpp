@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "platform/driver.h"
 #include "platform/sdl/sdl_app.h"
+#include "ui/draw.h"
 #include "sdl_fixture.h"
 
 namespace tovik::sdl::testing {

@@ -121,15 +121,13 @@ std::unique_ptr<Host> freshGame(SdlAudio* audio, const std::filesystem::path& di
 
 class SoundMix : public ::testing::Test {
 protected:
-  // One device and one synthesis for the whole suite: synthesising everything takes seconds.
+  // One device for the whole suite: what one test has made, the next need not make again.
   static void SetUpTestSuite() {
     audio_ = new SdlAudio(true);
     meter_ = new Meter;
     if (!audio_->hasDevice()) return;
     audio_->setOutputTap([](const std::int16_t* s, std::size_t n) { meter_->add(s, n); });
     audio_->setCatalogue(sound::catalogue());
-    auto until = Clock::now() + std::chrono::seconds(180);
-    while (!audio_->allReady() && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   static void TearDownTestSuite() {
     delete audio_;  // takes the tap away before the meter goes
@@ -140,7 +138,6 @@ protected:
 
   void SetUp() override {
     ASSERT_TRUE(audio_->hasDevice()) << "the dummy audio driver should open";
-    ASSERT_TRUE(audio_->allReady()) << "synthesis did not finish";
     dir_ = testing::freshDir("mix");
     host_ = freshGame(audio_, dir_);
     ASSERT_NE(soundControl(host_->world()), nullptr);
@@ -184,6 +181,18 @@ protected:
       frames(1);
     }
     return false;
+  }
+
+  // A sound asked for before it is made plays once it is: game frames run on, at about 60 a
+  // second, until it is made and taken in.
+  void untilMade(const std::string& name) {
+    const auto until = Clock::now() + std::chrono::seconds(60);
+    while (!audio_->ready(name) && Clock::now() < until) {
+      world().frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    ASSERT_TRUE(audio_->ready(name)) << name << " is never made";
+    frames(1);
   }
 
   void expectHeard(const std::string& name, const Level& l) {
@@ -233,10 +242,12 @@ TEST_F(SoundMix, StartUpJingleIsHeardThenAMenuTrackInstead) {
   std::vector<std::string> now = playing();
   ASSERT_EQ(now.size(), 1u) << ::testing::PrintToString(now);
   EXPECT_EQ(now[0].rfind("Soundopening", 0), 0u) << now[0];
+  untilMade(now[0]);
   expectHeard(now[0], listen(kListen));
   ASSERT_TRUE(toMenuTrack());
   now = playing();
   ASSERT_EQ(now.size(), 1u) << "the jingle goes when the music comes: " << ::testing::PrintToString(now);
+  untilMade(now[0]);
   expectHeard(now[0], listen(kListen));
 }
 
@@ -287,6 +298,8 @@ TEST_F(SoundMix, EverySoundIsHeardWhilePlayingAndNotOnceStopped) {
     else
       playEffect(world(), n);
     ASSERT_EQ(playing(), std::vector<std::string>{n});
+    untilMade(n);
+    ASSERT_EQ(playing(), std::vector<std::string>{n});
     expectHeard(n, listen(kListen));
     if (it != special.end())
       it->second.stop();
@@ -297,8 +310,8 @@ TEST_F(SoundMix, EverySoundIsHeardWhilePlayingAndNotOnceStopped) {
 }
 
 // A first run on a device that has made nothing yet: the jingle the game asks for at once counts
-// as playing while it is made (ahead of what nobody asked for), is heard a few frames after it is
-// ready, and the menu track follows it.
+// as playing while it is made, is heard a few frames after it is ready, and the menu track, made
+// while the jingle plays and before anything else, follows it.
 TEST(SoundFirstRun, TheFirstJingleIsHeardThenAMenuTrack) {
   const auto t0 = Clock::now();
   Meter meter;
@@ -312,6 +325,14 @@ TEST(SoundFirstRun, TheFirstJingleIsHeardThenAMenuTrack) {
   ASSERT_EQ(first.size(), 1u) << ::testing::PrintToString(first);
   const std::string jingle = first[0];
   ASSERT_TRUE(isJingle(jingle)) << jingle;
+
+  // The jingle is made on its own thread. How long that takes depends on the machine (a sanitizer
+  // build under load is many times slower), so the world waits for it here rather than counting
+  // frames against it; the start-up benchmark measures the time.
+  for (auto until = Clock::now() + std::chrono::seconds(60); !audio->ready(jingle) && Clock::now() < until;)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const double madeAfter = std::chrono::duration<double>(Clock::now() - t0).count();
+  ASSERT_TRUE(audio->ready(jingle)) << jingle << " is not made within 60 s";
 
   // Frames at 60 a second in real time, as the desktop runs them, until the jingle comes out (the
   // menu music would take its place).
@@ -327,22 +348,41 @@ TEST(SoundFirstRun, TheFirstJingleIsHeardThenAMenuTrack) {
   const double firstJingle = std::chrono::duration<double>(Clock::now() - t0).count();
   ASSERT_GE(heardAt, 0) << jingle << " is not heard before the menu music (made by frame " << readyAt << ")";
   EXPECT_GE(readyAt, 0);
-  EXPECT_LE(heardAt - readyAt, 4) << "heard " << heardAt - readyAt << " frames after it was made";
-  std::cout << "first jingle " << jingle << " heard " << firstJingle * 1000 << " ms after start (made by frame "
-            << readyAt << ", heard in frame " << heardAt << ")\n";
+  // The dummy device pulls its buffers on its own clock; half a second covers a loaded machine.
+  EXPECT_LE(heardAt - readyAt, 30) << "heard " << heardAt - readyAt << " frames after it was made";
+  std::cout << "first jingle " << jingle << " made " << madeAfter * 1000 << " ms and heard " << firstJingle * 1000
+            << " ms after start (heard in frame " << heardAt << ")\n";
   RecordProperty("first_jingle_ms", static_cast<int>(firstJingle * 1000));
   Level l = listenTo(meter, world, kListen);
   EXPECT_GT(l.rms, kHeardRms) << jingle << " stops short";
 
-  // Then a menu track takes over, made or not.
+  // Then a menu track takes over. It was picked with the jingle and made while the jingle played,
+  // and nothing else was made before it.
   auto menuTrackPlays = [&] {
     std::vector<std::string> p = audio->playing();
     return std::any_of(p.begin(), p.end(), isMenuTrack);
   };
-  for (int i = 0; i < 400 && !menuTrackPlays(); ++i) world.frame();
+  std::vector<std::string> madeBefore;
+  for (int i = 0; i < 400 && !menuTrackPlays(); ++i) {
+    madeBefore = audio->resident();
+    world.frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+  }
   const std::vector<std::string> now = audio->playing();
   ASSERT_EQ(now.size(), 1u) << ::testing::PrintToString(now);
   ASSERT_TRUE(isMenuTrack(now[0])) << now[0];
+  // Normally made while the jingle played; on a slow machine it may still be on its way, and then
+  // it must come without any other track made first.
+  if (!audio->ready(now[0])) {
+    std::cout << now[0] << " was not made while the jingle played\n";
+    for (auto until = Clock::now() + std::chrono::seconds(60); !audio->ready(now[0]) && Clock::now() < until;) {
+      madeBefore = audio->resident();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+  EXPECT_TRUE(audio->ready(now[0])) << now[0] << " is not made within 60 s";
+  for (const auto& n : madeBefore)
+    EXPECT_TRUE(n == jingle || n == now[0]) << n << " was made before the menu track";
   bool heard = false;
   for (auto until = Clock::now() + std::chrono::seconds(30); !heard && Clock::now() < until;)
     heard = listenTo(meter, world, kListen).rms > kHeardRms;
@@ -354,9 +394,10 @@ TEST(SoundFirstRun, TheFirstJingleIsHeardThenAMenuTrack) {
   if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir, ec);
 }
 
-// The synthesis queue keeps the order it is given, except that a sound asked for before it is
-// made is made next. Each maker call waits for a turn, so what is being made is seen exactly.
-TEST(SoundSynthesis, MadeInTheOrderGivenAndWhatIsAskedForNext) {
+// What is named ahead is made in the order named, except that a sound asked for before it is
+// made is made next; naming again drops what is no longer named and not yet begun. Each maker
+// call waits for a turn, so what is being made is seen exactly.
+TEST(SoundSynthesis, MadeInTheOrderNamedAndWhatIsAskedForNext) {
   struct Turns {
     std::mutex m;
     std::condition_variable cv;
@@ -393,7 +434,8 @@ TEST(SoundSynthesis, MadeInTheOrderGivenAndWhatIsAskedForNext) {
     Turns& t;
     ~OpenUp() { t.give(1000); }
   } openUp{turns};
-  audio->startSynthesis(names, make);
+  audio->setSounds(names, make);
+  audio->prepare(names);
 
   ASSERT_TRUE(turns.waitEntered(workers));
   {
@@ -412,11 +454,19 @@ TEST(SoundSynthesis, MadeInTheOrderGivenAndWhatIsAskedForNext) {
     EXPECT_EQ(turns.entered[workers], names.back()) << "what is asked for is made next";
     EXPECT_EQ(turns.entered[workers + 1], names[workers]) << "then the queue goes on in its order";
   }
+  // Every worker is inside the maker now: nothing more is begun until a turn is given.
+  const std::vector<std::string> later = {names[names.size() - 2], names[names.size() - 3]};
+  audio->prepare(later);
   turns.give(1000);
   for (int i = 0; i < 1000 && !audio->allReady(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   ASSERT_TRUE(audio->allReady());
   audio->frameTick();
   EXPECT_TRUE(audio->isPlaying(names.back())) << "started once made";
+  std::lock_guard<std::mutex> l(turns.m);
+  ASSERT_EQ(turns.entered.size(), workers + 4) << ::testing::PrintToString(turns.entered);
+  const auto begunLater = turns.entered.begin() + static_cast<std::ptrdiff_t>(workers + 2);
+  EXPECT_EQ(std::set<std::string>(begunLater, turns.entered.end()),
+            std::set<std::string>(later.begin(), later.end()));
 }
 
 TEST(SoundSynthesis, WorkersShareTheQueueAndMakeEachSoundOnce) {
@@ -439,7 +489,8 @@ TEST(SoundSynthesis, WorkersShareTheQueueAndMakeEachSoundOnce) {
   std::vector<std::string> names;
   for (int i = 0; i < 40; ++i) names.push_back("Soundfx" + std::to_string(i));
   SdlAudio audio(false);
-  audio.startSynthesis(names, make);
+  audio.setSounds(names, make);
+  audio.prepare(names);
   auto until = Clock::now() + std::chrono::seconds(20);
   while (!audio.allReady() && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   ASSERT_TRUE(audio.allReady());
@@ -451,6 +502,45 @@ TEST(SoundSynthesis, WorkersShareTheQueueAndMakeEachSoundOnce) {
     EXPECT_EQ(made[n], 1) << n;
     EXPECT_TRUE(audio.ready(n)) << n;
   }
+}
+
+// Making a track takes tens of megabytes for a moment: one is made at a time, while the short
+// sounds go on being made beside it.
+TEST(SoundSynthesis, LongSoundsAreMadeOneAtATime) {
+  std::mutex m;
+  int longNow = 0, mostLong = 0, inside = 0, most = 0;
+  std::set<std::string> longOnes;
+  for (int i = 0; i < 3; ++i) longOnes.insert("Soundtrack" + std::to_string(i));
+  SdlAudio::Maker make = [&](const std::string& name, int) {
+    const bool isLong = longOnes.count(name) != 0;
+    {
+      std::lock_guard<std::mutex> l(m);
+      most = std::max(most, ++inside);
+      if (isLong) mostLong = std::max(mostLong, ++longNow);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(isLong ? 30 : 5));
+    {
+      std::lock_guard<std::mutex> l(m);
+      --inside;
+      if (isLong) --longNow;
+    }
+    synth::SoundBuffer b;
+    b.samples.assign(200, 500);
+    return b;
+  };
+  std::vector<std::string> names(longOnes.begin(), longOnes.end());
+  for (int i = 0; i < 6; ++i) names.push_back("Soundfx" + std::to_string(i));
+  SdlAudio audio(false);
+  audio.setSounds(names, make, longOnes);
+  audio.prepare(names);
+  auto until = Clock::now() + std::chrono::seconds(20);
+  while (!audio.allReady() && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  ASSERT_TRUE(audio.allReady());
+  audio.frameTick();
+  EXPECT_EQ(audio.resident().size(), names.size());
+  std::lock_guard<std::mutex> l(m);
+  EXPECT_EQ(mostLong, 1);
+  EXPECT_GE(most, 2) << "the short sounds wait for the long ones";
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 #include "platform/log.h"
 #include "platform/numbers.h"
 #include "shell/effects/money.h"
-#include "shell/effects/transition.h"
+#include "shell/effects/transition2.h"
+#include "shell/effects/transition2231.h"
 #include "shell_fixture.h"
 
 namespace tovik::test {

@@ -1,9 +1,13 @@
 // The manager header: funds and booster counts, and the name entry from a tap to the stored name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
-#include "shell/header/header.h"
+#include "shell/drawn_box.h"
+#include "shell/header/managerbutton.h"
+#include "shell/header/managernameentry.h"
 #include "shell/nav_fixture.h"
 
 namespace tovik::test {
@@ -63,7 +67,7 @@ TEST(HeaderFundsTest, FundsInMillions) {
 TEST(HeaderFundsTest, AMoneyFlightsRefreshShowsTheNewFunds) {
   TestWorld tw(navWorld());
   openScreen(tw, "Room_shopmain");
-  clubOf(tw).funds = 52500000;
+  club(tw).funds = 52500000;
   EXPECT_EQ(header(tw)->drawfunds, "10M");
   header(tw)->arm(ManagerButton::kRefreshFunds, 1);
   tw.run(1);
@@ -83,7 +87,7 @@ TEST(HeaderBoostersTest, ACountThatWasOutBlinksRedUntilTheHeaderIsMadeAgain) {
   EXPECT_TRUE(redCount("0"));
   tw.run(1);
   EXPECT_FALSE(redCount("0"));
-  clubOf(tw).lasagna = 3;  // bought meanwhile
+  club(tw).lasagna = 3;  // bought meanwhile
   tw.run(30);
   EXPECT_TRUE(redCount("3"));
   EXPECT_FALSE(redCount("2"));
@@ -104,6 +108,32 @@ TEST(HeaderPlacesTest, OnTheMatchPreparationScreenOnlyTheHomeButtonStays) {
   EXPECT_EQ(tw.count("headergotofunds"), 0);
   EXPECT_EQ(tw.count("headergotonutrition"), 0);
   EXPECT_EQ(tw.count("homebutton"), 1);
+}
+
+// However wide or tall the window, the bar runs from one edge of the view to the other, the face
+// sits in its socket at the bar's left end, and the experience count reads white over a shadow.
+TEST(HeaderPlacesTest, TheBarSpansTheWholeViewOnAnyWindow) {
+  for (auto [w, h] : kWindows) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    TestWorld tw(inWindow(navWorld(), w, h));
+    openScreen(tw, "Room_shopmain");
+    const View& v = tw.world().view();
+    const std::optional<Box> bar = drawnBox(tw, "spr_header_bar");
+    ASSERT_TRUE(bar.has_value());
+    EXPECT_LE(bar->x1, v.x);
+    EXPECT_GE(bar->x2, v.x + v.w);
+    const std::optional<Box> socket = drawnBox(tw, "spr_header_socket");
+    const std::optional<Box> face = drawnBox(tw, "spr_face_small");
+    ASSERT_TRUE(socket.has_value() && face.has_value());
+    EXPECT_NEAR((socket->x1 + socket->x2) / 2, (face->x1 + face->x2) / 2, 1);
+    EXPECT_NEAR((socket->y1 + socket->y2) / 2, (face->y1 + face->y2) / 2, 3);
+    const auto& texts = tw.canvas().texts();
+    const auto xp = std::find_if(texts.begin(), texts.end(), [](const DrawnText& t) {
+      return t.text.find(" / ") != std::string::npos && !(t.color == colors::black);
+    });
+    ASSERT_NE(xp, texts.end());
+    EXPECT_EQ(xp->color, colors::white);
+  }
 }
 
 TEST(HeaderPlacesTest, OneHeaderAtATime) {
@@ -145,10 +175,10 @@ TEST_F(NameEntryTest, ALongNameStopsAt19CharactersInRedAndSaves18) {
   EXPECT_EQ(tw_.device().typed(), "ABCDEFGHIJKLMNOPQRS");
   const DrawnText* len = drawn(tw_, "Current name length: 19");
   ASSERT_NE(len, nullptr);
-  EXPECT_EQ(len->color, Color::rgb(204, 0, 0));
+  EXPECT_EQ(len->color, kNameTooLongColour);
   ASSERT_TRUE(tw_.tapOn("savemanagername"));
   tw_.run(2);  // confirm, then store and restart
-  EXPECT_EQ(clubOf(tw_).managername, "ABCDEFGHIJKLMNOPQR");
+  EXPECT_EQ(club(tw_).managername, "ABCDEFGHIJKLMNOPQR");
   EXPECT_EQ(storedName(tw_), "ABCDEFGHIJKLMNOPQR");
   EXPECT_EQ(tutorial1(), 1);
   EXPECT_FALSE(tw_.device().textInputActive());
@@ -162,7 +192,7 @@ TEST_F(NameEntryTest, LengthIsGreenUpTo18AndCountsCharactersNotBytes) {
   retype(eighteen);
   const DrawnText* len = drawn(tw_, "Current name length: 18");
   ASSERT_NE(len, nullptr);
-  EXPECT_EQ(len->color, Color::rgb(0, 178, 0));
+  EXPECT_EQ(len->color, kNameFitsColour);
 }
 
 TEST_F(NameEntryTest, EnterSavesAChangedNameWithoutItsTrailingBlanks) {
@@ -173,9 +203,9 @@ TEST_F(NameEntryTest, EnterSavesAChangedNameWithoutItsTrailingBlanks) {
   EXPECT_EQ(tw_.count("savemanagername"), 1);
   tw_.run(1);  // confirmed: the entry closes
   EXPECT_EQ(tw_.count("savemanagername"), 0);
-  EXPECT_EQ(clubOf(tw_).managername, "Old Name");
+  EXPECT_EQ(club(tw_).managername, "Old Name");
   tw_.run(1);
-  EXPECT_EQ(clubOf(tw_).managername, "Rudi");
+  EXPECT_EQ(club(tw_).managername, "Rudi");
   EXPECT_EQ(storedName(tw_), "Rudi");
 }
 
@@ -222,7 +252,7 @@ TEST_F(NameEntryTest, TheEntrySuspendsAllButTheProfileAndSoundAndCloseDropsTheTe
   EXPECT_FALSE(tw_.first("teambutton")->suspended());
   EXPECT_EQ(tw_.count("savemanagername"), 0);
   tw_.run(5);
-  EXPECT_EQ(clubOf(tw_).managername, "Old Name");
+  EXPECT_EQ(club(tw_).managername, "Old Name");
   EXPECT_EQ(storedName(tw_), "Old Name");
   EXPECT_EQ(tutorial1(), 0);
 }
@@ -243,6 +273,38 @@ TEST_F(NameEntryTest, AHeaderTapWhileTheNameIsBeingStoredLeavesNothingSuspended)
   EXPECT_TRUE(tw_.runUntilScreen("Room4_team", 30));
 }
 
+// The entry stands over the frozen home screen: the dimming covers the whole view over every other
+// picture (the header, its home button, the menu and the stadium card too), and only the entry's
+// panel, its length plate and its two buttons come after it.
+TEST(NameEntryLayoutTest, TheDimmingCoversTheViewBetweenTheScreenAndTheEntry) {
+  for (auto [w, h] : kWindows) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    TestWorld tw(inWindow(navWorld(), w, h));
+    openScreen(tw, "Room2_mainmenu");
+    tw.run(kMenuBuilt);
+    ASSERT_TRUE(tw.tapOn("managerbutton"));
+    tw.run(1);
+    const auto& drawn = tw.canvas().sprites();
+    const auto dim =
+        std::find_if(drawn.begin(), drawn.end(), [](const DrawnSprite& s) { return s.name == "spr_dim"; });
+    ASSERT_NE(dim, drawn.end());
+    const std::optional<Box> box = boxOf(tw, *dim);
+    ASSERT_TRUE(box.has_value());
+    const View& v = tw.world().view();
+    EXPECT_LE(box->x1, v.x);
+    EXPECT_LE(box->y1, v.y);
+    EXPECT_GE(box->x2, v.x + v.w);
+    EXPECT_GE(box->y2, v.y + v.h);
+    std::vector<std::string> under, over;
+    for (auto s = drawn.begin(); s != dim; ++s) under.push_back(s->name);
+    for (auto s = dim + 1; s != drawn.end(); ++s) over.push_back(s->name);
+    for (const char* s : {"spr_bg_menu", "spr_stadium_card", "spr_header_bar", "spr_nav_home", "spr_nav_team"})
+      EXPECT_NE(std::find(under.begin(), under.end(), s), under.end()) << s << " is not under the dimming";
+    const std::vector<std::string> entry{"spr_panel", "spr_header_panel", "spr_button_small", "spr_button_small"};
+    EXPECT_EQ(over, entry);
+  }
+}
+
 TEST_F(NameEntryTest, NoEntryWhileAPopupIsOpen) {
   tw_.globals().set("popup", 1);
   ASSERT_TRUE(tw_.tapOn("managerbutton"));
@@ -258,7 +320,7 @@ TEST_F(NameEntryTest, AnyTypedTextComesBackAfterARestartOfTheGame) {
   tw_.run(2);
   tw_.restart();
   tw_.run(1);
-  EXPECT_EQ(clubOf(tw_).managername, name);
+  EXPECT_EQ(club(tw_).managername, name);
 }
 
 }  // namespace

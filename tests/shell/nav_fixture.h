@@ -8,20 +8,13 @@
 
 #include "platform/world.h"
 #include "profile/player_data.h"
+#include "support/club_fixture.h"
 #include "support/test_world.h"
 
 namespace tovik::test {
 
-inline TestWorldOptions navWorld(std::vector<std::pair<std::string, Value>> clubChanges = {},
-                                 std::vector<std::tuple<std::string, std::string, Value>> settings = {}) {
-  TestWorldOptions o;
-  o.settings = std::move(settings);
-  o.beforeStart = [changes = std::move(clubChanges)](Host& h) {
-    ValueMap m = PlayerData::newGameValues();
-    for (const auto& [k, v] : changes) m[k] = v;
-    h.storage().saveMap(PlayerData::kFile, m);
-  };
-  return o;
+inline TestWorldOptions navWorld(const ClubChanges& clubChanges = {}, StoredSettings settings = {}) {
+  return withSavedClub(savedClub(clubChanges), std::move(settings));
 }
 
 // Goes to a screen at once and lets its first frame run.
@@ -32,8 +25,6 @@ inline void openScreen(TestWorld& tw, const std::string& screen) {
 
 // Frames after which the whole menu column stands, faded in.
 inline constexpr int kMenuBuilt = 100;
-
-inline PlayerData& clubOf(TestWorld& tw) { return *tw.first<PlayerData>(); }
 
 // The id of the first component of a kind, 0 when none: a new id means the screen was rebuilt.
 inline std::uint64_t idOf(TestWorld& tw, const std::string& kind) {

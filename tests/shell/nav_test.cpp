@@ -33,15 +33,15 @@ TEST_F(NavTest, TeamTapSavesTheLineupOnlyOnTheSquadScreen) {
     at(c.from);
     const std::uint64_t before = idOf(tw_, "managerbutton");
     ASSERT_TRUE(tw_.tapOn("teambutton"));
-    EXPECT_EQ(clubOf(tw_).timer(PlayerData::kSaveLineup), c.saves ? 1 : -1);
+    EXPECT_EQ(club(tw_).timer(PlayerData::kSaveLineup), c.saves ? 1 : -1);
     tw_.run(1);  // the save runs; the screen still stands
-    EXPECT_EQ(clubOf(tw_).timer(PlayerData::kSaveLineup), -1);
+    EXPECT_EQ(club(tw_).timer(PlayerData::kSaveLineup), -1);
     EXPECT_EQ(tw_.currentScreen(), c.from);
     EXPECT_EQ(idOf(tw_, "managerbutton"), before);
     tw_.run(1);  // 2 frames after the tap: the squad screen, built anew
     EXPECT_EQ(tw_.currentScreen(), "Room4_team");
     EXPECT_NE(idOf(tw_, "managerbutton"), before);
-    EXPECT_EQ(clubOf(tw_).timer(PlayerData::kNavigation), 10);
+    EXPECT_EQ(club(tw_).timer(PlayerData::kNavigation), 10);
   }
 }
 
@@ -62,7 +62,7 @@ TEST_F(NavTest, TapWhilePopupIsOpenOnlyGreysTheHiddenButton) {
   EXPECT_EQ(idOf(tw_, "roombackground"), screenId);
   EXPECT_EQ(tw_.globals().num("impulse"), 1);
   EXPECT_EQ(tw_.count("transition2"), 0);
-  EXPECT_EQ(clubOf(tw_).timer(PlayerData::kNavigation), -1);
+  EXPECT_EQ(club(tw_).timer(PlayerData::kNavigation), -1);
   tw_.globals().set("popup", 0);
   tw_.run(1);
   EXPECT_TRUE(tw_.drewSprite("spr_nav_team"));
@@ -124,8 +124,8 @@ TEST_F(NavTest, BackButtonReturnsAtOnceEvenDuringAPopup) {
     ASSERT_TRUE(tw_.tapOn("backtoprev"));
     EXPECT_EQ(tw_.currentScreen(), last);
     EXPECT_EQ(tw_.count("transition2"), 0);
-    EXPECT_EQ(clubOf(tw_).timer(PlayerData::kSaveLineup), -1);
-    EXPECT_EQ(clubOf(tw_).timer(PlayerData::kNavigation), -1);
+    EXPECT_EQ(club(tw_).timer(PlayerData::kSaveLineup), -1);
+    EXPECT_EQ(club(tw_).timer(PlayerData::kNavigation), -1);
     // The popup went with the screen it stood on: the menu shows again.
     EXPECT_EQ(tw_.globals().num("popup"), 0);
   }
@@ -242,8 +242,8 @@ TEST_F(NavTest, ShopTabsAndTheHeaderAreasGoStraightThereUnlessAPopupIsOpen) {
     ASSERT_TRUE(tw_.tapOn(c.kind));
     EXPECT_EQ(tw_.currentScreen(), c.target);
     EXPECT_EQ(tw_.count("transition2"), 1);
-    EXPECT_EQ(clubOf(tw_).timer(PlayerData::kSaveLineup), -1);
-    EXPECT_EQ(clubOf(tw_).timer(PlayerData::kNavigation), -1);
+    EXPECT_EQ(club(tw_).timer(PlayerData::kSaveLineup), -1);
+    EXPECT_EQ(club(tw_).timer(PlayerData::kNavigation), -1);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/install.h"
+#include "shell/kinds.h"
 #include "sound/catalogue.h"
 #include "support/test_world.h"
 
@@ -18,6 +19,8 @@ inline TestWorldOptions shellOnly(std::vector<std::tuple<std::string, std::strin
     World& w = h.world();
     h.audio().setCatalogue(sound::catalogue());  // as the whole game hands it over
     installShell(h);
+    // The sound control is long-lived from every start, as in the whole game.
+    w.setGameStart([](World& world) { world.create(kind::soundcontrol); });
     w.registerKind<Probe>("probe");
     w.registerScreen({"A", {}, {}});
     w.registerScreen({"B", {}, {}});

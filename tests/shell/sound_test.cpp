@@ -1,8 +1,10 @@
 // The sound controller, its switches and the effects rule.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 
+#include "game/screens.h"
 #include "platform/log.h"
 #include "shell/sound/sound.h"
 #include "shell/sound/soundcontrol.h"
@@ -217,6 +219,65 @@ TEST(SoundSwitchTest, JingleButtonsPlayWhateverTheSwitchesSay) {
   tw.tapOn("sound3");
   EXPECT_EQ(tw.audio().playing(), std::vector<std::string>{"Soundopening_3"}) << "every other sound stops";
 }
+
+// What the audio is told to make ahead: the start-up menu track from the first frame (the one the
+// start-up music then plays), the effects once the start-up music is due, and a match's music
+// while the match is near; nothing the switches keep quiet.
+struct AheadCase {
+  const char* name;
+  std::vector<std::tuple<std::string, std::string, Value>> settings;
+  bool music, effects;
+};
+
+class MadeAhead : public ::testing::TestWithParam<AheadCase> {};
+
+TEST_P(MadeAhead, WhatTheGameWillPlaySoonIsNamedAhead) {
+  const AheadCase& c = GetParam();
+  TestWorldOptions o = shellOnly(c.settings);
+  o.beforeStart = [before = o.beforeStart](Host& h) {
+    before(h);
+    h.world().registerScreen({screen::Room4_team_matchprep, {}, {}});
+  };
+  TestWorld tw(o);
+  auto prepared = [&] { return tw.audio().prepared(); };
+  const std::vector<std::string> effects(std::begin(sound::kEffectNames), std::end(sound::kEffectNames));
+  auto with = [&](std::vector<std::string> music) {
+    if (c.effects) music.insert(music.end(), effects.begin(), effects.end());
+    return music;
+  };
+
+  std::string firstTrack;
+  if (c.music) {
+    ASSERT_EQ(prepared().size(), 1u) << ::testing::PrintToString(prepared());
+    firstTrack = prepared()[0];
+  } else {
+    EXPECT_TRUE(prepared().empty()) << ::testing::PrintToString(prepared());
+  }
+  tw.run(SoundControl::kMenuMusicDelay - 1);
+  EXPECT_EQ(prepared().size(), c.music ? 1u : 0u) << "nothing more before the start-up music";
+  tw.run(1);
+  if (c.music) {
+    EXPECT_EQ(tw.audio().playing(), std::vector<std::string>{firstTrack}) << "the track made ahead plays";
+  }
+  EXPECT_EQ(prepared(), with({}));
+
+  tw.world().gotoScreen(screen::Room4_team_matchprep);
+  tw.run(1);
+  EXPECT_EQ(prepared(), c.music ? with({sound::SoundtrackMatch, sound::SoundtrackPenalties}) : with({}));
+  tw.globals().set("final", 1);
+  tw.run(1);
+  EXPECT_EQ(prepared(), c.music ? with({sound::SoundtrackFinal, sound::SoundtrackPenalties}) : with({}));
+  tw.world().gotoScreen("A");
+  tw.run(1);
+  EXPECT_EQ(prepared(), with({})) << "the match is no longer near";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, MadeAhead,
+    ::testing::Values(AheadCase{"bothOn", {}, true, true},
+                      AheadCase{"musicOff", {{kSection, "sound", 1}}, false, true},
+                      AheadCase{"effectsOff", {{kSection, "sfx", 1}}, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The game hands its catalogue over as it is installed: a track played once lasts as long as a
 // track, an effect as long as an effect.

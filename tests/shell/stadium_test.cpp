@@ -4,8 +4,11 @@
 #include <string>
 
 #include "platform/numbers.h"
+#include "shell/drawn_box.h"
 #include "shell/nav_fixture.h"
+#include "shell/stadium/maintenancestadium.h"
 #include "shell/stadium/stadium.h"
+#include "shell/stadium/upgradestadium.h"
 #include "shell/effects/toast.h"
 
 namespace tovik::test {
@@ -81,6 +84,14 @@ TEST(StadiumCardTest, WhatTheHomeScreenShows) {
       }
     EXPECT_TRUE(boostSeen) << c.boostText;
     EXPECT_TRUE(tw.drewText(c.levelLine));
+    EXPECT_TRUE(tw.drewText("LEVEL " + std::to_string(c.level)));
+    // The card's picture is its body on the card's place, with the level tab above it.
+    const std::optional<Box> body = drawnBox(tw, "spr_stadium_card");
+    ASSERT_TRUE(body.has_value());
+    EXPECT_DOUBLE_EQ(body->x1, stadiumlayout::kLeft);
+    EXPECT_DOUBLE_EQ(body->x2, stadiumlayout::kRight);
+    EXPECT_LT(body->y1, stadiumlayout::kTop);
+    EXPECT_GE(body->y2, stadiumlayout::kBottom);
     auto* fix = tw.first<MaintenanceStadium>();
     EXPECT_EQ(fix != nullptr, c.price != 0);
     if (fix) {
@@ -106,7 +117,7 @@ TEST(StadiumMaintenanceTest, FundsExactlyThePriceGoThroughAndLeaveNothing) {
                         {{PlayerData::kSection, "degrond", 2}, {PlayerData::kSection, "upkeep", 3}}));
   openScreen(tw, "Room2_mainmenu");
   ASSERT_TRUE(tw.tapOn("maintenancestadium"));
-  EXPECT_EQ(clubOf(tw).funds, 0);
+  EXPECT_EQ(club(tw).funds, 0);
   EXPECT_EQ(tw.storage().readNumber(PlayerData::kSection, "upkeep", -1), 0);
   EXPECT_EQ(toastLine(tw), "OH YES!!! / Fixed that stadium right up!");
   // The screen came back with a maintained stadium: no price to pay, full boost.
@@ -128,14 +139,14 @@ TEST(StadiumMaintenanceTest, ShortOfCashNothingChanges) {
     TestWorld tw(navWorld({{"funds", std::to_string(c.fundsAtOpen)}},
                           {{PlayerData::kSection, "degrond", 2}, {PlayerData::kSection, "upkeep", 3}}));
     openScreen(tw, "Room2_mainmenu");
-    clubOf(tw).funds = c.fundsAtTap;
+    club(tw).funds = c.fundsAtTap;
     const std::uint64_t card = tw.first<Stadium>()->id();
     ASSERT_TRUE(tw.tapOn("maintenancestadium"));
-    EXPECT_EQ(clubOf(tw).funds, c.fundsAtTap);
+    EXPECT_EQ(club(tw).funds, c.fundsAtTap);
     EXPECT_EQ(toastLine(tw), "Oh dear!!! / Not enough cash for maintenance...");
     EXPECT_EQ(tw.storage().readNumber(PlayerData::kSection, "upkeep", -1), 3);
     EXPECT_EQ(tw.first<Stadium>()->id(), card);
-    EXPECT_EQ(clubOf(tw).timer(PlayerData::kSaveProfile), -1);
+    EXPECT_EQ(club(tw).timer(PlayerData::kSaveProfile), -1);
   }
 }
 
@@ -163,7 +174,7 @@ TEST(StadiumUpgradeTest, NeedsTheCareerLevelAndTheFunds) {
     EXPECT_EQ(tw.storage().readNumber(PlayerData::kSection, "degrond", -1), level);
     EXPECT_EQ(tw.storage().readNumber(PlayerData::kSection, "upkeep", -1), c.grows ? 0 : 2);
     EXPECT_EQ(tw.first<Stadium>()->stadiumlevel, level);
-    EXPECT_EQ(clubOf(tw).funds, c.grows ? 0 : c.funds);
+    EXPECT_EQ(club(tw).funds, c.grows ? 0 : c.funds);
     if (c.grows) {
       EXPECT_EQ(tw.globals().num("stadiumlevel"), 3);
       EXPECT_TRUE(tw.drewText("FULLY UPGRADED"));

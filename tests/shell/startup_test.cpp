@@ -9,7 +9,8 @@
 #include "game/game.h"
 #include "platform/art.h"
 #include "platform/display.h"
-#include "shell/startup/startup.h"
+#include "shell/drawn_box.h"
+#include "shell/startup/scalecontroller.h"
 #include "support/test_world.h"
 
 namespace tovik::test {
@@ -225,27 +226,20 @@ TEST(StartupTest, LoadingPictureCoversTheWholeScreenOfAnyShape) {
   const std::pair<int, int> windows[] = {{1334, 750}, {2340, 1080}, {1280, 1024}};
   for (auto [w, h] : windows) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-    TestWorldOptions o;
-    o.beforeStart = [w = w, h = h](Host& host) { host.device().setWindowSize(w, h); };
-    TestWorld tw(o);
+    TestWorld tw(inWindow({}, w, h));
     SlowDevice dev;
     tw.world().svc().device = &dev;
     ASSERT_TRUE(tw.runUntilScreen("room0_gdpr"));
     tw.world().create("gdprscreen", 875, 740);
     tw.run(1);
-    const SpriteInfo* si = tw.host().art().find("spr_loading");
-    ASSERT_NE(si, nullptr);
-    const auto& drawn = tw.canvas().sprites();
-    auto pic = std::find_if(drawn.begin(), drawn.end(), [](const DrawnSprite& s) { return s.name == "spr_loading"; });
-    ASSERT_NE(pic, drawn.end());
+    const std::optional<Box> pic = drawnBox(tw, "spr_loading");
+    ASSERT_TRUE(pic.has_value());
     // Its corners in play-area units against what the camera shows.
-    double left = pic->x - si->originX * pic->xscale, top = pic->y - si->originY * pic->yscale;
-    double right = left + si->width * pic->xscale, bottom = top + si->height * pic->yscale;
     const View& v = tw.world().view();
-    EXPECT_LE(left, v.x + 1e-6);
-    EXPECT_LE(top, v.y + 1e-6);
-    EXPECT_GE(right, v.x + v.w - 1e-6);
-    EXPECT_GE(bottom, v.y + v.h - 1e-6);
+    EXPECT_LE(pic->x1, v.x + 1e-6);
+    EXPECT_LE(pic->y1, v.y + 1e-6);
+    EXPECT_GE(pic->x2, v.x + v.w - 1e-6);
+    EXPECT_GE(pic->y2, v.y + v.h - 1e-6);
     tw.world().svc().device = &tw.host().device();
   }
 }

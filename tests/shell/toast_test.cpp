@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/numbers.h"
+#include "platform/utf8.h"
 #include "shell/sound/sound.h"
 #include "shell/sound/soundcontrol.h"
+#include "shell/effects/match_playback.h"
 #include "shell/effects/toast.h"
 #include "shell_fixture.h"
 

@@ -6,8 +6,11 @@
 
 #include "platform/analytics.h"
 #include "profile/player_data.h"
-#include "shell/effects/transition.h"
+#include "shell/firstrun/startuptutorial.h"
 #include "shell/firstrun/tutorial.h"
+#include "shell/firstrun/tutorialgreen.h"
+#include "shell/drawn_box.h"
+#include "shell/firstrun/tutorialknop.h"
 #include "support/test_world.h"
 
 namespace tovik::test {
@@ -22,7 +25,7 @@ TestWorldOptions consented() {
   return o;
 }
 
-std::vector<TutorialColour*> colourButtons(TestWorld& tw) { return tw.world().all<TutorialColour>(); }
+std::vector<TutorialGreen*> colourButtons(TestWorld& tw) { return tw.world().all<TutorialGreen>(); }
 
 TEST(FirstRunTest, NoColourButtonShowsOrTakesTapsFor470Frames) {
   TestWorld tw(consented());
@@ -35,11 +38,11 @@ TEST(FirstRunTest, NoColourButtonShowsOrTakesTapsFor470Frames) {
       tw.tap(blue.x, blue.y);  // a tap in frame 470 comes before that frame's typing
     else
       tw.run(1);
-    for (TutorialColour* b : colourButtons(tw)) ASSERT_FALSE(b->visible && f < 470) << "frame " << f;
+    for (TutorialGreen* b : colourButtons(tw)) ASSERT_FALSE(b->visible && f < 470) << "frame " << f;
     ASSERT_EQ(tw.currentScreen(), "Room2_tutorial") << "frame " << f;
   }
   EXPECT_EQ(tw.storage().readNumber(kSection, "tutorial", 0), 0);
-  for (TutorialColour* b : colourButtons(tw)) EXPECT_TRUE(b->visible);
+  for (TutorialGreen* b : colourButtons(tw)) EXPECT_TRUE(b->visible);
   auto* intro = tw.world().first<StartupTutorial>();
   EXPECT_EQ(intro->text_to_display, StartupTutorial::kText2);
   EXPECT_DOUBLE_EQ(intro->typewriter_index, 0);
@@ -73,11 +76,11 @@ TEST_P(ColourChoice, StoresTheChoiceSendsItsEventAndLeadsOn) {
   TestWorld tw(consented());
   tw.world().gotoScreen("Room2_tutorial");
   tw.run(470);
-  tw.host().analytics().clear();
+  tw.host().fileAnalytics()->clear();
   ASSERT_TRUE(tw.tapOn(c.kind));
   EXPECT_EQ(tw.storage().readNumber(kSection, "kelmo", 0), c.kelmo);
   EXPECT_EQ(tw.storage().readNumber(kSection, "tutorial", 0), 1);
-  EXPECT_EQ(tw.host().analytics().sent(), std::vector<std::string>{c.event});
+  EXPECT_EQ(tw.host().fileAnalytics()->sent(), std::vector<std::string>{c.event});
   EXPECT_EQ(tw.globals().integer("color1"), static_cast<std::int64_t>(c.colour.argb()));
   ASSERT_NE(profile(tw.world()), nullptr);
   EXPECT_EQ(profile(tw.world())->color1, c.kelmo);
@@ -91,6 +94,23 @@ INSTANTIATE_TEST_SUITE_P(
                       ColourCase{"tutorialblue", 2, "tutorial:choice:blue", colors::shirtBlue},
                       ColourCase{"tutorialred", 3, "tutorial:choice:red", colors::shirtRed}),
     [](const auto& info) { return std::string(info.param.kind); });
+
+// Tovik's picture ends at his waist: on any window that edge lies just below the view's bottom, so
+// no cut shows, and his head is well inside the view.
+TEST(FirstRunTest, TovikStandsOnTheBottomEdgeOfTheViewOnAnyWindow) {
+  for (auto [w, h] : kWindows) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    TestWorld tw(inWindow(consented(), w, h));
+    tw.world().gotoScreen("Room2_tutorial");
+    tw.run(1);
+    const std::optional<Box> tovik = drawnBox(tw, "spr_tovik");
+    ASSERT_TRUE(tovik.has_value());
+    const View& v = tw.world().view();
+    EXPECT_GE(tovik->y2, v.y + v.h);
+    EXPECT_LE(tovik->y2, v.y + v.h + 5);
+    EXPECT_GE(tovik->y1, v.y + v.h / 3);
+  }
+}
 
 TEST(FirstRunTest, AfterAChoiceTheNextStartSkipsTheFirstRunScreen) {
   TestWorld tw(consented());
@@ -114,7 +134,7 @@ TEST(HelpRoomTest, APageTapMidGreetingRestartsTheTypingWithThePage) {
   TestWorld tw(consented());
   tw.world().gotoScreen("Room2_tutorial2");
   tw.run(20);
-  auto* help = tw.world().first<TutorialHelp>();
+  auto* help = tw.world().first<Tutorial>();
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(tw.drewText("Hello "));
   ASSERT_TRUE(tw.tapOn("tutorialknop3"));

@@ -167,24 +167,20 @@ TEST(SynthTest, EverySoundIsWellFormed) {
   EXPECT_EQ(names.size(), expected.size()) << "a name listed twice";
 }
 
-// The audio service makes the sounds in the catalogue's order: a fresh start plays the plain
-// jingle at once and a menu track 150 frames on, and effects are wanted before match music.
-TEST(SynthTest, WhatAFreshStartPlaysIsMadeFirst) {
+// The lists the game plays from and makes ahead by name hold sounds of the catalogue, each of its
+// kind: every jingle, the menu tracks as loops and the effects as one-shots (a name the catalogue
+// lacks would be silently never made).
+TEST(SynthTest, TheNamedListsAreSoundsOfTheirKind) {
   namespace sound = tovik::sound;
   const auto& all = sound::catalogue();
-  ASSERT_GE(all.size(), 2u);
-  EXPECT_EQ(all[0].name, sound::Soundopening);
-  EXPECT_EQ(all[1].name, sound::Soundtrack1);
-  std::size_t lastOneShot = 0, firstOtherLoop = all.size();
-  for (std::size_t i = 2; i < all.size(); ++i) {
-    if (!all[i].loop) lastOneShot = i;
-    if (all[i].loop && firstOtherLoop == all.size()) firstOtherLoop = i;
-  }
-  EXPECT_LT(lastOneShot, firstOtherLoop) << "a track is made before " << all[lastOneShot].name;
-  for (const char* n : sound::kJingleNames)
-    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const auto& r) { return r.name == n; })) << n;
-  for (const char* n : sound::kMenuTrackNames)
-    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const auto& r) { return r.name == n && r.loop; })) << n;
+  auto find = [&](const char* n) {
+    return std::find_if(all.begin(), all.end(), [&](const auto& r) { return r.name == n; });
+  };
+  for (const char* n : sound::kJingleNames) EXPECT_NE(find(n), all.end()) << n;
+  for (const char* n : sound::kMenuTrackNames) EXPECT_TRUE(find(n) != all.end() && find(n)->loop) << n;
+  for (const char* n : sound::kEffectNames) EXPECT_TRUE(find(n) != all.end() && !find(n)->loop) << n;
+  for (const char* n : {sound::SoundtrackMatch, sound::SoundtrackFinal, sound::SoundtrackPenalties})
+    EXPECT_TRUE(find(n) != all.end() && find(n)->loop) << n;
 }
 
 TEST(SynthTest, UnknownNamesAndUnusableRatesGiveNothing) {

@@ -10,7 +10,7 @@ namespace {
 TEST(SquadDrag, SwapOfTwoLineupCardsIsSavedThreeFramesLater) {
   TestWorld tw(squadClub(kRight433, {{"formation", 4}}));
   openSquad(tw);
-  const auto before = storedLineup(tw);
+  const auto before = storedSlots(tw);
   PlayerCard* a = cardOn(tw, 2);
   PlayerCard* b = cardOn(tw, 3);
   const Point placeA{placeOf(tw, 2)->x, placeOf(tw, 2)->y}, placeB{placeOf(tw, 3)->x, placeOf(tw, 3)->y};
@@ -24,9 +24,9 @@ TEST(SquadDrag, SwapOfTwoLineupCardsIsSavedThreeFramesLater) {
   tw.run(2);
   EXPECT_EQ(placeOf(tw, 2)->playernumber, before[2]);
   EXPECT_EQ(placeOf(tw, 3)->playernumber, before[1]);
-  EXPECT_EQ(storedLineup(tw), before);
+  EXPECT_EQ(storedSlots(tw), before);
   tw.run(1);
-  auto after = storedLineup(tw);
+  auto after = storedSlots(tw);
   EXPECT_EQ(after[1], before[2]);
   EXPECT_EQ(after[2], before[1]);
   for (std::size_t i = 3; i < 16; ++i) EXPECT_EQ(after[i], before[i]);
@@ -35,7 +35,7 @@ TEST(SquadDrag, SwapOfTwoLineupCardsIsSavedThreeFramesLater) {
 TEST(SquadDrag, DropOnOpenPitchReturnsHomeAndStillSaves) {
   TestWorld tw(squadClub(kRight433, {{"formation", 4}}));
   openSquad(tw);
-  const auto before = storedLineup(tw);
+  const auto before = storedSlots(tw);
   PlayerCard* c = cardOn(tw, 9);
   const Point home{c->x, c->y};
   club(tw).funds = 1234;  // only a save writes this to the file
@@ -44,7 +44,7 @@ TEST(SquadDrag, DropOnOpenPitchReturnsHomeAndStillSaves) {
   EXPECT_EQ(c->y, home.y);
   EXPECT_EQ(c->number, 9);
   tw.run(3);
-  EXPECT_EQ(storedLineup(tw), before);
+  EXPECT_EQ(storedSlots(tw), before);
   EXPECT_EQ(tw.storage().loadMap(PlayerData::kFile)->at("funds").integer(), 1234);
 }
 

@@ -99,15 +99,15 @@ TEST(SquadFormation, TapWhileAPopupIsOpenDoesNothing) {
 TEST(SquadFormation, DropThenFormationTapWithinTwoFramesSaveOnce) {
   TestWorld tw(squadClub(kRight433, {{"formation", 4}}));
   openSquad(tw);
-  const auto before = storedLineup(tw);
+  const auto before = storedSlots(tw);
   dragSlot(tw, 2, 3);  // the drop asks for a save 3 frames on
   tw.run(1);
   ASSERT_TRUE(tw.tapOn("formationbutton352"));  // 2 frames after the drop: the save moves 2 on
   tw.run(1);  // 3 frames after the drop: nothing saved yet
-  EXPECT_EQ(storedLineup(tw), before);
+  EXPECT_EQ(storedSlots(tw), before);
   EXPECT_EQ(tw.storage().loadMap(PlayerData::kFile)->at("formation").integer(), 4);
   tw.run(1);  // one save with both changes
-  auto after = storedLineup(tw);
+  auto after = storedSlots(tw);
   EXPECT_EQ(after[1], before[2]);
   EXPECT_EQ(after[2], before[1]);
   EXPECT_EQ(tw.storage().loadMap(PlayerData::kFile)->at("formation").integer(), 1);

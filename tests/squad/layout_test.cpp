@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/art.h"
+#include "platform/numbers.h"
+#include "platform/utf8.h"
+#include "squad/squad_layout.h"
 #include "squad_fixture.h"
 
 namespace tovik::test {
@@ -75,6 +79,50 @@ TEST_P(SquadLayout, EveryCardIsWholeInViewAndClearOfTheFurniture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Squad, SquadLayout, ::testing::Values(1, 2, 3, 4));
+
+// The name lies inside the card's name strip, centred on it, narrowed when long; the strip is laid
+// after the face, so the face's shoulders never cover the name.
+TEST(SquadCardName, SitsInsideItsStripWhateverItsLength) {
+  using namespace squadlayout;
+  TestWorld tw(squadClub(kRight433));
+  openSquad(tw);
+  PlayerCard* card = cardOn(tw, 2);
+  const ArtLibrary* art = tw.world().svc().art;
+  ASSERT_NE(art, nullptr);
+  const SpriteInfo* strip = art->find("spr_card_name");
+  ASSERT_NE(strip, nullptr);
+  for (const char* name : {"Al", "Lia Sandrez", "Ødegård Åsmundsøn", "WWWWWWWWWWWW"}) {
+    SCOPED_TRACE(name);
+    card->name = name;
+    tw.run(1);
+    const auto& sprites = tw.canvas().sprites();
+    auto at = [&](const DrawnSprite& d, const std::string& n) {
+      return d.name == n && std::abs(d.x - card->x) < 1 && d.y > card->y - 70 && d.y < card->y + 70;
+    };
+    auto face = std::find_if(sprites.begin(), sprites.end(), [&](const DrawnSprite& d) { return at(d, card->sprite); });
+    auto laid = std::find_if(sprites.begin(), sprites.end(), [&](const DrawnSprite& d) { return at(d, "spr_card_name"); });
+    ASSERT_NE(laid, sprites.end());
+    ASSERT_NE(face, sprites.end());
+    EXPECT_LT(face - sprites.begin(), laid - sprites.begin()) << "the strip goes over the face";
+    const double w = strip->width * laid->xscale, h = strip->height * laid->yscale;
+    const Box box{laid->x - w / 2, laid->y - h / 2, laid->x + w / 2, laid->y + h / 2};
+
+    const std::string shown = utf8Left(name, 12);
+    const auto& texts = tw.canvas().texts();
+    auto text = std::find_if(texts.begin(), texts.end(), [&](const DrawnText& t) {
+      return t.text == shown && t.color == colors::white && std::abs(t.x - card->x) < 1;
+    });
+    ASSERT_NE(text, texts.end());
+    const Size size = tw.canvas().textSize(shown, text->font, -1, -1);
+    const double tw2 = size.w * text->scale / 2, th2 = 14 * text->scale / 2;
+    EXPECT_GE(text->x - tw2, box.x1);
+    EXPECT_LE(text->x + tw2, box.x2);
+    EXPECT_GE(text->y - th2, box.y1);
+    EXPECT_LE(text->y + th2, box.y2);
+    EXPECT_NEAR(text->y, card->y + kNameTextY, 1e-9);
+    EXPECT_LE(text->scale, 1);
+  }
+}
 
 }  // namespace
 }  // namespace tovik::test

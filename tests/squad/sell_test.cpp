@@ -1,6 +1,12 @@
 // The player popup and selling.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
+#include <set>
+#include <string>
+
+#include "platform/art.h"
 #include "shell/effects/toast.h"
 #include "squad/squad_layout.h"
 #include "squad_fixture.h"
@@ -66,6 +72,65 @@ TEST(SquadSell, SaleOfAnOutOfPositionPlayerPaysHisOwnRatingInWholeUnits) {
   EXPECT_NE(player, 0);
 }
 
+// The popup over windows of three shapes: the usual 16 : 9, a wide phone and a 4 : 3 tablet
+// (whose view reaches above the play area's top).
+struct WindowCase {
+  const char* name;
+  View view;
+};
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+
+class SquadPopupDimming : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(SquadPopupDimming, CoversTheWholeViewBetweenTheScreenAndThePopup) {
+  TestWorld tw(squadClub(kRight433));
+  openSquad(tw);
+  tw.run(60);  // the menu column has built up
+  tw.world().view() = GetParam().view;
+  const View& v = tw.world().view();
+  PlayerCard* card = cardOn(tw, 6);
+  ASSERT_TRUE(tw.tapOn("playercard6"));
+  tw.run(1);
+
+  // Drawn over the whole visible area.
+  const auto& sprites = tw.canvas().sprites();
+  auto dim = std::find_if(sprites.begin(), sprites.end(), [](const DrawnSprite& d) { return d.name == "spr_dim"; });
+  ASSERT_NE(dim, sprites.end());
+  const SpriteInfo* info = tw.world().svc().art->find("spr_dim");
+  ASSERT_NE(info, nullptr);
+  EXPECT_LE(dim->x, v.x);
+  EXPECT_LE(dim->y, v.y);
+  EXPECT_GE(dim->x + info->width * dim->xscale, v.x + v.w);
+  EXPECT_GE(dim->y + info->height * dim->yscale, v.y + v.h);
+
+  // Over the header, the menu and the other cards; under only the popup's own pictures.
+  auto before = [&](const std::string& name) {
+    return std::any_of(sprites.begin(), dim, [&](const DrawnSprite& d) { return d.name == name; });
+  };
+  for (const char* name : {"spr_header_bar", "spr_nav_team", "spr_nav_back", "spr_card_back", "spr_pitch"})
+    EXPECT_TRUE(before(name)) << name;
+  const std::set<std::string> popupOwn = {"spr_popup_bg", "spr_panel", card->sprite, "spr_button", "spr_button_small"};
+  for (auto d = dim + 1; d != sprites.end(); ++d) EXPECT_TRUE(popupOwn.count(d->name)) << d->name << " over the dimming";
+  // Texts are not ordered among the pictures: the depths say what lies over the dimming.
+  for (Component* c : tw.world().components()) {
+    if (c == card || !c->visible || c->isA("sellplayer") || c->isA("closeplayercard")) continue;
+    EXPECT_GT(c->depth, card->depth) << c->kind();
+  }
+  EXPECT_LT(tw.first("sellplayer")->depth, card->depth);
+  EXPECT_LT(tw.first("closeplayercard")->depth, card->depth);
+
+  ASSERT_TRUE(tw.tapOn("closeplayercard"));
+  tw.run(1);
+  EXPECT_FALSE(tw.drewSprite("spr_dim"));
+  EXPECT_EQ(card->depth, squadlayout::kCardDepth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Squad, SquadPopupDimming,
+                         ::testing::Values(WindowCase{"w1334x750", {208, 125, 1334, 750, 1334, 750, 1334, 750}},
+                                           WindowCase{"w2340x1080", {62, 125, 1625, 750, 1625, 750, 2340, 1080}},
+                                           WindowCase{"w1024x768", {208, -1, 1334, 1000, 1334, 1000, 1024, 768}}),
+                         [](const ::testing::TestParamInfo<WindowCase>& i) { return std::string(i.param.name); });
+
 TEST(SquadSell, SquadOfElevenCannotSell) {
   TestWorld tw(squadClub(squadOf(11)));
   openSquad(tw);
@@ -90,7 +155,7 @@ TEST(SquadSell, SquadOfTwelveSellsOnceEvenWithAQuickSecondTap) {
     EXPECT_EQ(tw.count("sellplayer"), 0) << wait;
     tw.run(10);
     int players = 0;
-    for (auto n : storedLineup(tw)) players += n != 0;
+    for (auto n : storedSlots(tw)) players += n != 0;
     EXPECT_EQ(players, 11) << wait;
   }
 }
@@ -98,7 +163,7 @@ TEST(SquadSell, SquadOfTwelveSellsOnceEvenWithAQuickSecondTap) {
 TEST(SquadSell, CloseChangesNothingButTheScreen) {
   TestWorld tw(squadClub(kRight433, {{"formation", 4}}));
   openSquad(tw);
-  const auto before = storedLineup(tw);
+  const auto before = storedSlots(tw);
   const auto funds = club(tw).funds;
   PlayerCard* c = cardOn(tw, 9);
   ASSERT_TRUE(tw.tapOn("playercard9"));
@@ -111,7 +176,7 @@ TEST(SquadSell, CloseChangesNothingButTheScreen) {
   EXPECT_EQ(tw.globals().num("refreshlineup"), 0);
   EXPECT_TRUE(tw.first("playerdata")->active());
   EXPECT_EQ(club(tw).funds, funds);
-  EXPECT_EQ(storedLineup(tw), before);
+  EXPECT_EQ(storedSlots(tw), before);
 }
 
 TEST(SquadSell, NoPopupOnTheMatchPreparationScreenOrForAnEmptyPlace) {

@@ -12,6 +12,7 @@
 #include "profile/player_data.h"
 #include "squad/playercard.h"
 #include "squad/position.h"
+#include "support/club_fixture.h"
 #include "support/test_world.h"
 
 namespace tovik::test {
@@ -22,13 +23,10 @@ inline const std::vector<std::string> kRight433 = {"G", "D", "D", "D", "D", "M",
 
 // The club's 16 slots hold players of these letters ("E": empty), each the next unused player of
 // the database with that letter rated 60 or more (so every card shows a rating above 3).
-inline TestWorldOptions squadClub(std::vector<std::string> letters,
-                                  std::vector<std::pair<std::string, Value>> changes = {},
-                                  std::vector<std::tuple<std::string, std::string, Value>> settings = {}) {
-  TestWorldOptions o;
-  o.settings = std::move(settings);
-  o.beforeStart = [letters = std::move(letters), changes = std::move(changes)](Host& h) {
-    ValueMap m = PlayerData::newGameValues();
+inline TestWorldOptions squadClub(std::vector<std::string> letters, ClubChanges changes = {},
+                                  StoredSettings settings = {}) {
+  auto club = [letters = std::move(letters), changes = std::move(changes)](Host& h) {
+    ClubChanges picks;
     auto grid = h.storage().readCsv("players.csv");
     std::set<std::int64_t> used;
     for (std::size_t i = 0; i < 16; ++i) {
@@ -42,12 +40,12 @@ inline TestWorldOptions squadClub(std::vector<std::string> letters,
         }
       }
       used.insert(pick);
-      m["p" + std::to_string(i + 1)] = std::to_string(pick);
+      picks.emplace_back(profile_key::slot(static_cast<int>(i) + 1), std::to_string(pick));
     }
-    for (const auto& [k, v] : changes) m[k] = v;
-    h.storage().saveMap(PlayerData::kFile, m);
+    picks.insert(picks.end(), changes.begin(), changes.end());
+    return savedClub(picks);
   };
-  return o;
+  return withSavedClub(std::move(club), std::move(settings));
 }
 
 // Frames after the screen opens by which the cards exist and the first strength is published.
@@ -57,8 +55,6 @@ inline void openSquad(TestWorld& tw, const std::string& screen = "Room4_team") {
   tw.world().gotoScreen(screen);
   tw.run(kSettled);
 }
-
-inline PlayerData& club(TestWorld& tw) { return *tw.first<PlayerData>(); }
 
 // The card standing on a slot.
 inline PlayerCard* cardOn(TestWorld& tw, int slot) {
@@ -74,13 +70,6 @@ inline void dragSlot(TestWorld& tw, int from, int to) {
   PlayerCard* c = cardOn(tw, from);
   Position* p = placeOf(tw, to);
   tw.drag({c->x, c->y}, {p->x, p->y});
-}
-
-inline std::vector<std::int64_t> storedLineup(TestWorld& tw) {
-  ValueMap m = tw.storage().loadMap(PlayerData::kFile).value_or(ValueMap{});
-  std::vector<std::int64_t> out;
-  for (int n = 1; n <= 16; ++n) out.push_back(m["p" + std::to_string(n)].integer());
-  return out;
 }
 
 // A kick-off as the match controller gives it: every card notes where it stands.

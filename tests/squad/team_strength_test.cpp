@@ -10,10 +10,14 @@ namespace {
 
 std::int64_t rating(TestWorld& tw, int slot) { return club(tw).pmain[static_cast<std::size_t>(slot)]; }
 
-bool drewRedThreeAt(TestWorld& tw, const PlayerCard& c) {
+// A rating at the floor: a white "3" on the red shield at the card's upper left.
+bool drewFloorRatingAt(TestWorld& tw, const PlayerCard& c) {
+  auto upperLeft = [&c](double x, double y) { return x < c.x && y < c.y && c.x - x < 60 && c.y - y < 70; };
+  bool number = false, shield = false;
   for (const auto& t : tw.canvas().texts())
-    if (t.text == "3" && t.color == Color::rgb(255, 0, 0) && t.x < c.x && t.y < c.y && c.x - t.x < 60) return true;
-  return false;
+    number = number || (t.text == "3" && t.color == colors::white && upperLeft(t.x, t.y));
+  for (const auto& s : tw.canvas().sprites()) shield = shield || (s.name == "spr_card_shield_low" && upperLeft(s.x, s.y));
+  return number && shield;
 }
 
 TEST(SquadStrength, FixtureSquadWithWrongKeeperEmptyPlaceAndSentOffPlayer) {
@@ -36,7 +40,8 @@ TEST(SquadStrength, FixtureSquadWithWrongKeeperEmptyPlaceAndSentOffPlayer) {
   EXPECT_EQ(cardOn(tw, 7)->main, 0);
   EXPECT_TRUE(cardOn(tw, 3)->redcarded);
   EXPECT_EQ(tw.globals().num("redcardpos1"), 0) << "only one card takes the mark";
-  EXPECT_TRUE(drewRedThreeAt(tw, *cardOn(tw, 3)));
+  EXPECT_TRUE(drewFloorRatingAt(tw, *cardOn(tw, 3)));
+  EXPECT_FALSE(drewFloorRatingAt(tw, *cardOn(tw, 2)));
   EXPECT_TRUE(tw.drewSprite("spr_card_red"));
 }
 

@@ -17,6 +17,7 @@ public:
   static constexpr double kSoundSeconds = 2;
 
   void setCatalogue(const synth::SoundCatalogue& sounds) override;
+  void prepare(const std::vector<std::string>& names) override { prepared_ = names; }
   void play(const std::string& name, bool loop, double gain, double pitch) override;
   void stop(const std::string& name) override;
   void stopAll() override;
@@ -34,12 +35,15 @@ public:
   const std::vector<std::string>& history() const { return history_; }
   void clearHistory() { history_.clear(); }
   double gainOf(const std::string& name) const;
+  // What the game last named ahead, in its order (tests read it).
+  const std::vector<std::string>& prepared() const { return prepared_; }
 
 private:
   bool haveCatalogue_ = false;
   std::set<std::string> tracks_;
   std::multimap<std::string, Playing> playing_;
   std::vector<std::string> history_;
+  std::vector<std::string> prepared_;
 };
 
 }  // namespace tovik

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "platform/utf8.h"
+
 namespace tovik::sdl {
 
 namespace {
@@ -100,63 +102,6 @@ int baseSize(Font f) {
   return 24;
 }
 
-std::vector<char32_t> decodeUtf8(const std::string& s) {
-  std::vector<char32_t> out;
-  out.reserve(s.size());
-  std::size_t i = 0;
-  while (i < s.size()) {
-    auto c = static_cast<unsigned char>(s[i]);
-    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (len == 0 || i + len > s.size()) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-    bool ok = true;
-    for (int k = 1; k < len; ++k) {
-      auto cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc & 0xC0) != 0x80) {
-        ok = false;
-        break;
-      }
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (!ok || cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    out.push_back(cp);
-    i += static_cast<std::size_t>(len);
-  }
-  return out;
-}
-
-std::string encodeUtf8(const std::vector<char32_t>& cps, std::size_t from, std::size_t to) {
-  std::string out;
-  for (std::size_t i = from; i < to && i < cps.size(); ++i) {
-    char32_t c = cps[i];
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
-
 std::vector<std::string> wrapLines(const std::string& text, double maxWidth,
                                    const std::function<double(const std::string&)>& measure) {
   std::vector<std::string> lines;
@@ -225,7 +170,7 @@ TTF_Font* Fonts::openFallback(int px) {
 
 std::vector<Fonts::Run> Fonts::runs(TTF_Font* main, TTF_Font* fb, const std::string& line) {
   std::vector<Run> out;
-  std::vector<char32_t> cps = decodeUtf8(line);
+  std::vector<char32_t> cps = utf8Decode(line);
   std::size_t from = 0;
   bool cur = false;
   for (std::size_t i = 0; i < cps.size(); ++i) {
@@ -233,12 +178,12 @@ std::vector<Fonts::Run> Fonts::runs(TTF_Font* main, TTF_Font* fb, const std::str
     bool useFb = cps[i] != ' ' && fb && !TTF_GlyphIsProvided32(main, cps[i]) && TTF_GlyphIsProvided32(fb, cps[i]);
     if (cps[i] == ' ') useFb = cur;
     if (i > from && useFb != cur) {
-      out.push_back({encodeUtf8(cps, from, i), cur});
+      out.push_back({utf8Encode(cps, from, i), cur});
       from = i;
     }
     cur = useFb;
   }
-  if (from < cps.size()) out.push_back({encodeUtf8(cps, from, cps.size()), cur});
+  if (from < cps.size()) out.push_back({utf8Encode(cps, from, cps.size()), cur});
   return out;
 }
 

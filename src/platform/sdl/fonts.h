@@ -38,10 +38,6 @@ FontFiles findFonts(const DataFiles* data, const ConfigLookup& config);
 // The font's size at one pixel per unit.
 int baseSize(Font f);
 
-// UTF-8 to code points; a bad byte becomes U+FFFD.
-std::vector<char32_t> decodeUtf8(const std::string& s);
-std::string encodeUtf8(const std::vector<char32_t>& cps, std::size_t from, std::size_t to);
-
 // Wraps paragraphs into lines no wider than maxWidth (<= 0: no wrapping); a word wider than the
 // limit keeps a line of its own. measure gives a text's width.
 std::vector<std::string> wrapLines(const std::string& text, double maxWidth,

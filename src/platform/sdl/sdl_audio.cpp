@@ -79,27 +79,34 @@ SdlAudio::SdlAudio(bool openDevice) {
 }
 
 SdlAudio::~SdlAudio() {
-  quit_ = true;
-  for (auto& t : workers_) t.join();
+  {
+    std::lock_guard<std::mutex> lock(mu_);
+    quit_ = true;
+  }
+  work_.notify_all();
+  for (auto& t : workers_) t.join();  // each stops after the sound it is on
   if (device_) {
     Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
-    for (auto& [name, s] : sounds_)
-      for (auto& [k, v] : s.byPitch)
-        if (v.chunk) Mix_FreeChunk(v.chunk);
-    Mix_CloseAudio();
   }
+  for (auto& [name, s] : sounds_) release(s);
+  if (device_) Mix_CloseAudio();
   if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudio::setCatalogue(const synth::SoundCatalogue& sounds) {
-  if (started_) return;
+  if (make_) return;
   auto book = std::make_shared<const synth::SoundCatalogue>(sounds);
   std::vector<std::string> names;
   names.reserve(book->size());
-  for (const auto& r : *book) names.push_back(r.name);
-  startSynthesis(std::move(names),
-                 [book](const std::string& name, int rate) { return synth::synthesize(*book, name, rate); });
+  std::set<std::string> tracks;
+  for (const auto& r : *book) {
+    names.push_back(r.name);
+    if (r.loop) tracks.insert(r.name);
+  }
+  setSounds(
+      std::move(names), [book](const std::string& name, int rate) { return synth::synthesize(*book, name, rate); },
+      std::move(tracks));
 }
 
 int SdlAudio::workerCount() {
@@ -109,77 +116,146 @@ int SdlAudio::workerCount() {
   return std::clamp(cores - 1, 2, 4);
 }
 
-void SdlAudio::startSynthesis(std::vector<std::string> names, Maker make) {
-  if (started_) return;
-  started_ = true;
-  for (auto& n : names)
-    if (queued_.emplace(n, queue_.size()).second) queue_.push_back(std::move(n));
+void SdlAudio::setSounds(std::vector<std::string> names, Maker make, std::set<std::string> longSounds) {
+  if (make_ || !make) return;
+  known_.insert(names.begin(), names.end());
   make_ = std::move(make);
-  asked_ = queue_.size();
-  taken_.assign(queue_.size(), false);
-  int n = std::min(workerCount(), static_cast<int>(queue_.size()));
+  long_ = std::move(longSounds);
+  // The workers sleep until something is wanted.
+  int n = std::min(workerCount(), static_cast<int>(known_.size()));
   for (int i = 0; i < n; ++i) workers_.emplace_back([this, rate = rate_] { work(rate); });
 }
 
-std::size_t SdlAudio::nextToMake() {
-  // Under mu_. What the game has asked for goes first; then the queue in its order.
-  while (!urgent_.empty()) {
-    std::size_t i = urgent_.front();
-    urgent_.pop_front();
-    if (!taken_[i]) return i;
+bool SdlAudio::take(std::string& name) {
+  // Under mu_. What the game has asked for goes first; then what it named ahead, in its order; a
+  // long sound waits while another is being made.
+  for (std::deque<std::string>* q : {&asked_, &ahead_}) {
+    for (auto it = q->begin(); it != q->end(); ++it) {
+      const bool isLong = long_.count(*it) != 0;
+      if (isLong && makingLong_) continue;
+      name = std::move(*it);
+      q->erase(it);
+      ++making_;
+      if (isLong) makingLong_ = true;
+      return true;
+    }
   }
-  while (cursor_ < queue_.size() && taken_[cursor_]) ++cursor_;
-  return cursor_ < queue_.size() ? cursor_ : queue_.size();
+  return false;
 }
 
 void SdlAudio::work(int rate) {
   for (;;) {
-    std::size_t i = 0;
+    std::string name;
+    {
+      std::unique_lock<std::mutex> lock(mu_);
+      work_.wait(lock, [&] { return quit_ || take(name); });
+      if (quit_) return;
+    }
+    synth::SoundBuffer b = make_(name, rate);
+    const bool track = b.music;
+    std::vector<std::int16_t> pcm = toDevice(std::move(b), rate);
     {
       std::lock_guard<std::mutex> lock(mu_);
-      if (quit_) return;
-      i = nextToMake();
-      if (i >= queue_.size()) return;
-      taken_[i] = true;
+      if (long_.count(name)) makingLong_ = false;
+      done_.push_back({std::move(name), track, std::move(pcm)});
+      --making_;
     }
-    std::vector<std::int16_t> pcm = toDevice(make_(queue_[i], rate), rate);
-    std::lock_guard<std::mutex> lock(mu_);
-    done_.emplace_back(queue_[i], std::move(pcm));
+    work_.notify_all();  // a long sound may be waiting for its turn
   }
 }
 
-void SdlAudio::hurry(const std::string& name) {
-  auto it = queued_.find(name);
-  if (it == queued_.end()) return;
-  std::lock_guard<std::mutex> lock(mu_);
-  if (!taken_[it->second]) urgent_.push_back(it->second);
+void SdlAudio::prepare(const std::vector<std::string>& names) {
+  named_.clear();
+  {
+    std::lock_guard<std::mutex> lock(mu_);
+    // What is no longer named and not yet taken up is not made.
+    for (const auto& n : ahead_) inHand_.erase(n);
+    ahead_.clear();
+    for (const auto& n : names) {
+      if (!known_.count(n) || !named_.insert(n).second) continue;
+      if (!sounds_.count(n) && inHand_.insert(n).second) ahead_.push_back(n);
+    }
+  }
+  work_.notify_all();
+}
+
+void SdlAudio::want(const std::string& name) {
+  {
+    std::lock_guard<std::mutex> lock(mu_);
+    if (auto it = std::find(ahead_.begin(), ahead_.end(), name); it != ahead_.end()) {
+      ahead_.erase(it);  // named ahead and not yet begun: it goes first now
+      asked_.push_back(name);
+    } else if (inHand_.insert(name).second) {
+      asked_.push_back(name);
+    }
+  }
+  work_.notify_one();
 }
 
 void SdlAudio::adopt() {
-  std::vector<std::pair<std::string, std::vector<std::int16_t>>> got;
+  std::vector<Made> got;
   {
     std::lock_guard<std::mutex> lock(mu_);
+    if (done_.empty()) return;
     got.swap(done_);
+    for (const auto& m : got) inHand_.erase(m.name);
   }
-  for (auto& [name, pcm] : got) {
-    Sound& s = sounds_[name];
+  for (auto& m : got) {
+    Sound& s = sounds_[m.name];
+    release(s);
+    s.track = m.track;
+    s.idle = 0;
     Variant& v = s.byPitch[100];
-    v.pcm = std::move(pcm);
+    v.pcm = std::move(m.pcm);
     s.seconds = static_cast<double>(v.pcm.size()) / 2 / rate_;
     if (device_ && !v.pcm.empty())
       v.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(v.pcm.data()), static_cast<Uint32>(v.pcm.size() * 2));
   }
 }
 
+void SdlAudio::release(Sound& s) {
+  // Freeing a chunk halts any channel still playing it, so the samples are free to go after.
+  for (auto& [k, v] : s.byPitch)
+    if (v.chunk) Mix_FreeChunk(v.chunk);
+  s.byPitch.clear();
+}
+
+void SdlAudio::letTracksGo() {
+  for (auto it = sounds_.begin(); it != sounds_.end();) {
+    Sound& s = it->second;
+    if (!s.track || named_.count(it->first) || isPlaying(it->first)) {
+      s.idle = 0;
+    } else if (++s.idle >= kTrackLingerFrames) {
+      release(s);
+      it = sounds_.erase(it);
+      continue;
+    }
+    ++it;
+  }
+}
+
 bool SdlAudio::ready(const std::string& name) const {
   if (sounds_.count(name)) return true;
   std::lock_guard<std::mutex> lock(mu_);
-  return std::any_of(done_.begin(), done_.end(), [&](const auto& d) { return d.first == name; });
+  return std::any_of(done_.begin(), done_.end(), [&](const Made& d) { return d.name == name; });
 }
 
 bool SdlAudio::allReady() const {
   std::lock_guard<std::mutex> lock(mu_);
-  return sounds_.size() + done_.size() >= asked_;
+  return asked_.empty() && ahead_.empty() && making_ == 0;
+}
+
+std::vector<std::string> SdlAudio::resident() const {
+  std::vector<std::string> out;
+  for (const auto& [name, s] : sounds_) out.push_back(name);
+  return out;
+}
+
+std::size_t SdlAudio::residentBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [name, s] : sounds_)
+    for (const auto& [k, v] : s.byPitch) bytes += v.pcm.size() * sizeof(std::int16_t);
+  return bytes;
 }
 
 Mix_Chunk* SdlAudio::chunkFor(const std::string& name, double pitch) {
@@ -215,10 +291,10 @@ void SdlAudio::play(const std::string& name, bool loop, double gain, double pitc
   adopt();
   if (sounds_.count(name)) {
     start(name, loop, gain, pitch);
-  } else if (queued_.count(name)) {
-    // Not made yet: it starts the frame it is, and is made before anything not yet asked for.
+  } else if (known_.count(name)) {
+    // Not made yet: it starts the frame it is, and is made before anything not asked for.
     waiting_.push_back({name, loop, gain, pitch});
-    hurry(name);
+    want(name);
   }
 }
 
@@ -240,6 +316,7 @@ void SdlAudio::frameTick() {
     if (!v.loop) v.left -= kTick;
   voices_.erase(std::remove_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.loop && v.left <= 0; }),
                 voices_.end());
+  letTracksGo();
 }
 
 void SdlAudio::setPaused(bool paused) {

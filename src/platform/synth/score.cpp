@@ -300,7 +300,13 @@ Stereo renderSong(const Song& song, int sampleRate, bool loop, std::uint32_t see
   };
   std::map<Key, std::vector<float>> cache;
   const std::size_t maxNote = static_cast<std::size_t>(2.6 * sampleRate);
-  for (const auto& part : song.parts()) {
+  // An instrument's notes are let go after the last part that plays it: the cache of a whole song
+  // would hold seconds of every distinct note at once (tens of megabytes for a long track).
+  const auto& parts = song.parts();
+  std::map<int, std::size_t> lastPart;
+  for (std::size_t i = 0; i < parts.size(); ++i) lastPart[static_cast<int>(parts[i].inst)] = i;
+  for (std::size_t pi = 0; pi < parts.size(); ++pi) {
+    const Part& part = parts[pi];
     for (const auto& note : part.notes) {
       const double start = song.beatToSeconds(note.beat);
       const double hold = std::max(0.02, song.beatToSeconds(note.beat + note.beats) - start - 0.01);
@@ -332,6 +338,8 @@ Stereo renderSong(const Song& song, int sampleRate, bool loop, std::uint32_t see
         mix.r[at + i] += buf[i] * gr;
       }
     }
+    const int inst = static_cast<int>(part.inst);
+    if (lastPart[inst] == pi) std::erase_if(cache, [inst](const auto& kv) { return kv.first.inst == inst; });
   }
   if (loop) wrapTail(mix, loopFrames);
   reverb(mix, song.reverbWet, song.room, 0.5, loop);

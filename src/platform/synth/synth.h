@@ -1,7 +1,7 @@
 #pragma once
-// Our own synthesiser: every sound is built from code at start-up (no recorded samples). The game
-// says what its sounds are (a catalogue of recipes); the engine renders a recipe, levels it, limits
-// it and hands back 16-bit stereo PCM, interleaved.
+// Our own synthesiser: every sound is built from code when it is first wanted (no recorded
+// samples). The game says what its sounds are (a catalogue of recipes); the engine renders a
+// recipe, levels it, limits it and hands back 16-bit stereo PCM, interleaved.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -29,8 +29,8 @@ struct SoundRecipe {
   std::function<Stereo(int sampleRate)> make;  // the raw float mix
 };
 
-// Every sound of a game, in the order they are first wanted: the audio service makes them in this
-// order (a sound asked for before it is made goes ahead of the rest).
+// Every sound of a game. The audio service makes each when it is first wanted: asked for, or named
+// ahead by the game.
 using SoundCatalogue = std::vector<SoundRecipe>;
 
 // Builds one sound; a rate no audio device runs at gives an empty buffer.

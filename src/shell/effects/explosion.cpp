@@ -1,6 +1,7 @@
+#include "shell/effects/explosion.h"
+
 #include "platform/art.h"
 #include "platform/world.h"
-#include "shell/effects/money.h"
 #include "shell/sound/sound.h"
 
 namespace tovik {

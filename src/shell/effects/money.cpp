@@ -2,6 +2,7 @@
 
 #include "platform/canvas.h"
 #include "platform/world.h"
+#include "shell/kinds.h"
 
 namespace tovik {
 
@@ -18,7 +19,7 @@ void Money::onCreate() {
   if (Canvas* c = svc().canvas) c->loadGroup("explosion");
   x = 350;
   y = 970;
-  world().armAll("managerbutton", kHeaderRefreshFunds, 1);
+  world().armAll(kind::managerbutton, kHeaderRefreshFunds, 1);
 }
 
 void Money::onStep() {
@@ -26,7 +27,7 @@ void Money::onStep() {
   y -= 7;
   rotation += 10;
   if (--counter <= 1) {
-    world().create("explosion", x, y);
+    world().create(kind::explosion, x, y);
     destroy();
   }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The money flight `money` after a gain of funds, and the burst `explosion` it ends in.
+// The money flight `money` after a gain of funds; it ends in a burst (`explosion`).
 #include "platform/component.h"
 
 namespace tovik {
@@ -10,15 +10,6 @@ public:
   int counter = kStart;
   void onCreate() override;
   void onStep() override;
-};
-
-class Explosion : public Component {
-public:
-  static constexpr int kStart = 46;
-  int counter = kStart;
-  void onCreate() override;
-  void onStep() override;
-  void onDraw(Canvas& c) override;
 };
 
 }  // namespace tovik

@@ -4,8 +4,12 @@
 
 #include "platform/art.h"
 #include "platform/numbers.h"
+#include "platform/utf8.h"
 #include "platform/world.h"
+#include "shell/effects/match_playback.h"
+#include "shell/kinds.h"
 #include "shell/sound/sound.h"
+#include "ui/draw.h"
 
 namespace tovik {
 
@@ -14,15 +18,9 @@ constexpr double kWidth = 420;
 constexpr double kHeight = 180;
 }  // namespace
 
-bool playbackRunning(World& w) {
-  for (Component* c : w.all("scoreboard"))
-    if (auto* p = dynamic_cast<MatchPlayback*>(c); p && p->matchexperience) return true;
-  return false;
-}
-
 void Toast::onCreate() {
   // Only the newest notification survives.
-  for (Component* other : world().all("toast"))
+  for (Component* other : world().all(kind::toast))
     if (other != this) other->destroy();
   longLived = true;
   opacity = 0;
@@ -111,7 +109,7 @@ void Toast::dumpFields(nlohmann::json& out) const {
 }
 
 Component* raiseToast(World& w, const std::string& message, const std::string& message2, const std::string& type) {
-  auto* t = dynamic_cast<Toast*>(w.create("toast"));
+  auto* t = dynamic_cast<Toast*>(w.create(kind::toast));
   if (!t) return nullptr;
   t->message = message;
   t->message2 = message2;

@@ -8,17 +8,6 @@ namespace tovik {
 
 class World;
 
-// What the notification waits for: a match playback that is running. The board `scoreboard`
-// derives from this and keeps `matchexperience` true while its playback runs.
-class MatchPlayback {
-public:
-  virtual ~MatchPlayback() = default;
-  bool matchexperience = false;
-};
-
-// True while a `scoreboard` exists whose playback runs.
-bool playbackRunning(World& w);
-
 class Toast : public Component {
 public:
   static constexpr int kFadeStep = 0;

@@ -1,4 +1,4 @@
-#include "shell/effects/transition.h"
+#include "shell/effects/transition2231.h"
 
 #include "platform/log.h"
 #include "platform/world.h"

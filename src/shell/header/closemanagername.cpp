@@ -1,11 +1,13 @@
+#include "shell/header/closemanagername.h"
+
 #include "platform/world.h"
-#include "shell/header/header.h"
-#include "shell/navigation/nav_common.h"
+#include "shell/header/managerbutton.h"
+#include "ui/draw.h"
 
 namespace tovik {
 
 void CloseManagerName::onCreate() {
-  depth = -1000;
+  depth = kEntryDepth - 1;
   hitBox = Box{-kEntryButtonW / 2, -kEntryButtonH / 2, kEntryButtonW / 2, kEntryButtonH / 2};
 }
 
@@ -18,6 +20,8 @@ void CloseManagerName::onTap(Point) {
   }
 }
 
-void CloseManagerName::onDraw(Canvas& c) { drawEntryButton(c, world(), x, y, "CLOSE"); }
+void CloseManagerName::onDraw(Canvas& c) {
+  drawButton(c, world(), "spr_button_small", x, y, kEntryButtonW, kEntryButtonH, "CLOSE");
+}
 
 }  // namespace tovik

@@ -1,17 +1,13 @@
+#include "shell/header/savemanagername.h"
+
 #include "platform/world.h"
-#include "shell/header/header.h"
-#include "shell/navigation/nav_common.h"
+#include "shell/header/managerbutton.h"
+#include "ui/draw.h"
 
 namespace tovik {
 
-void drawEntryButton(Canvas& c, World& w, double x, double y, const std::string& label) {
-  drawPicture(c, w, "spr_button_small", x, y, kEntryButtonW, kEntryButtonH);
-  TextDraw t = centredText(label, Font::Body24, x, y);
-  drawShadowText(c, t);
-}
-
 void SaveManagerName::onCreate() {
-  depth = -1000;
+  depth = kEntryDepth - 1;
   hitBox = Box{-kEntryButtonW / 2, -kEntryButtonH / 2, kEntryButtonW / 2, kEntryButtonH / 2};
 }
 
@@ -27,6 +23,8 @@ void SaveManagerName::onTimer(int k) {
   }
 }
 
-void SaveManagerName::onDraw(Canvas& c) { drawEntryButton(c, world(), x, y, "SAVE"); }
+void SaveManagerName::onDraw(Canvas& c) {
+  drawButton(c, world(), "spr_button_small", x, y, kEntryButtonW, kEntryButtonH, "SAVE");
+}
 
 }  // namespace tovik

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "game/global_keys.h"
+#include "game/screens.h"
 #include "platform/world.h"
 #include "shell/navigation/nav_common.h"
+#include "ui/draw.h"
 
 namespace tovik {
 
@@ -19,8 +22,8 @@ void BackToPrev::onDraw(Canvas& c) {
 }
 
 void BackToPrev::onTap(Point) {
-  std::string target = g().text("lastroom");
-  if (target.empty() || target == "0" || !world().screenExists(target)) target = "Room2_mainmenu";
+  std::string target = g().text(global::lastroom);
+  if (target.empty() || target == "0" || !world().screenExists(target)) target = screen::Room2_mainmenu;
   world().gotoScreen(target);
 }
 

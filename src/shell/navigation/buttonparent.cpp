@@ -2,10 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/global_keys.h"
 #include "platform/numbers.h"
 #include "platform/world.h"
 #include "profile/player_data.h"
 #include "shell/navigation/nav_common.h"
+#include "ui/draw.h"
 
 namespace tovik {
 
@@ -58,9 +60,9 @@ void ButtonParent::tapSteps(bool clearImpulse) {
   alpha = 1;
   arm(kUntint, kTintFrames);
   if (popupOpen(world())) return;
-  if (clearImpulse) g().set("impulse", 0);
-  if (world().currentScreen() == "Room4_team")
-    if (Component* p = world().first("playerdata")) p->arm(PlayerData::kSaveLineup, 1);
+  if (clearImpulse) g().set(global::impulse, 0);
+  if (world().currentScreen() == screen::Room4_team)
+    if (PlayerData* p = profile(world())) p->arm(PlayerData::kSaveLineup, 1);
   arm(kNavigate, kNavigateDelay);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/world.h"
 #include "shell/navigation/nav_common.h"
+#include "ui/draw.h"
 
 namespace tovik {
 
@@ -17,9 +18,8 @@ void GoToFunds::onCreate() {
 void GoToFunds::onDraw(Canvas& c) {
   // The tab of the screen on show stands out.
   const bool here = world().currentScreen() == target;
-  drawPicture(c, world(), "spr_button_small", x, y, kTabW, kTabH, here ? colors::white : Color::rgb(170, 170, 170));
-  TextDraw t = centredText(label, Font::Body24, x, y);
-  drawShadowText(c, t);
+  drawButton(c, world(), "spr_button_small", x, y, kTabW, kTabH, label,
+             here ? colors::white : Color::rgb(170, 170, 170));
 }
 
 void GoToFunds::onTap(Point) {

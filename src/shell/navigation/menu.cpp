@@ -4,6 +4,7 @@
 
 #include "platform/world.h"
 #include "shell/navigation/buttonparent.h"
+#include "shell/kinds.h"
 #include "shell/navigation/nav_common.h"
 
 namespace tovik {
@@ -26,15 +27,15 @@ void Menu::onCreate() {
   arm(kShopTimer, kShopAt);
 }
 
-void Menu::onDestroy() { world().removeAll("buttonparent"); }
+void Menu::onDestroy() { world().removeAll(kind::buttonparent); }
 
 void Menu::onTimer(int k) {
   switch (k) {
-    case kCupsTimer: ensureButton(world(), "tournamentbutton", 0); break;
-    case kTeamTimer: ensureButton(world(), "teambutton", 1); break;
-    case kTransferTimer: ensureButton(world(), "transferbutton", 2); break;
-    case kShopTimer: ensureButton(world(), "shopbutton", 3); break;
-    case kNavigationTimer: ensureButton(world(), "transferbutton", 2); break;
+    case kCupsTimer: ensureButton(world(), kind::tournamentbutton, 0); break;
+    case kTeamTimer: ensureButton(world(), kind::teambutton, 1); break;
+    case kTransferTimer: ensureButton(world(), kind::transferbutton, 2); break;
+    case kShopTimer: ensureButton(world(), kind::shopbutton, 3); break;
+    case kNavigationTimer: ensureButton(world(), kind::transferbutton, 2); break;
     default: break;
   }
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The side menu `menu`: builds the column of menu buttons (cups, team, transfer market, shop) from
-// the top over 90 frames and takes every menu button with it when it goes. `only1menu` makes one
-// where none exists.
+// the top over 90 frames and takes every menu button with it when it goes.
 #include "platform/component.h"
 
 namespace tovik {
@@ -15,12 +14,6 @@ public:
   void onCreate() override;
   void onDestroy() override;
   void onTimer(int k) override;
-  void onDraw(Canvas&) override {}
-};
-
-class Only1Menu : public Component {
-public:
-  void onCreate() override;
   void onDraw(Canvas&) override {}
 };
 

@@ -1,9 +1,6 @@
 #pragma once
 // What the navigation, the header and the stadium share: the modal flag, the screen-change
-// effect, the drawing of a picture into a box, and where the screen furniture stands.
-#include <string>
-
-#include "platform/canvas.h"
+// effect and where the screen furniture stands.
 #include "platform/world.h"
 
 namespace tovik {
@@ -17,10 +14,6 @@ void clearStalePopup(World& w);
 
 // Creates the screen-change effect, if the game has one.
 void createTransition(World& w);
-
-// Draws a picture scaled to fit a w x h box centred on (x, y); nothing when the art lacks it.
-void drawPicture(Canvas& c, World& w, const std::string& sprite, double x, double y, double w_, double h,
-                 Color tint = colors::white, double alpha = 1, int frame = 0);
 
 // Where things stand, in play-area units (the always-visible centre is 208..1542 x 125..875).
 namespace navlayout {

@@ -1,10 +1,12 @@
+#include "shell/navigation/only1menu.h"
+
 #include "platform/world.h"
-#include "shell/navigation/menu.h"
+#include "shell/kinds.h"
 
 namespace tovik {
 
 void Only1Menu::onCreate() {
-  if (!world().exists("menu")) world().create("menu");
+  if (!world().exists(kind::menu)) world().create(kind::menu);
   destroy();
 }
 

@@ -1,4 +1,4 @@
-#include "shell/navigation/buttonparent.h"
+#include "shell/navigation/tournamentbutton.h"
 
 namespace tovik {
 

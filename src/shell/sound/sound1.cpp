@@ -1,7 +1,7 @@
 #include "platform/audio.h"
 #include "platform/world.h"
 #include "shell/sound/sound_buttons.h"
-#include "shell/firstrun/tutorial_widgets.h"
+#include "ui/draw.h"
 
 namespace tovik {
 

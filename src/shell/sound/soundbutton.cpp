@@ -1,7 +1,7 @@
 #include "shell/sound/sound_buttons.h"
 #include "shell/sound/soundcontrol.h"
 #include "shell/effects/toast.h"
-#include "shell/firstrun/tutorial_widgets.h"
+#include "ui/draw.h"
 #include "platform/world.h"
 
 namespace tovik {

@@ -1,13 +1,17 @@
+#include "shell/stadium/maintenancestadium.h"
+
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/numbers.h"
 #include "platform/storage.h"
 #include "platform/world.h"
 #include "profile/player_data.h"
-#include "shell/navigation/nav_common.h"
+#include "shell/effects/toast.h"
 #include "shell/sound/sound.h"
 #include "shell/stadium/stadium.h"
-#include "shell/effects/toast.h"
+#include "ui/draw.h"
 
 namespace tovik {
 
@@ -30,9 +34,8 @@ void MaintenanceStadium::onCreate() {
 
 void MaintenanceStadium::onDraw(Canvas& c) {
   using namespace stadiumlayout;
-  drawPicture(c, world(), "spr_button_small", x, y, kButtonW, kButtonH, tint);
-  TextDraw t = centredText(numText(static_cast<double>(price)) + "M", Font::Body24, x, y);
-  drawShadowText(c, t);
+  const std::string label = numText(static_cast<double>(price)) + "M";
+  drawButton(c, world(), "spr_button_small", x, y, kButtonW, kButtonH, label, tint);
 }
 
 void MaintenanceStadium::onTap(Point) {

@@ -4,14 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/global_keys.h"
 #include "platform/numbers.h"
 #include "platform/storage.h"
 #include "platform/world.h"
 #include "profile/player_data.h"
-#include "shell/navigation/nav_common.h"
+#include "ui/draw.h"
 
 namespace tovik {
-
 
 Stadium::Figures Stadium::figures(int level, std::int64_t matchesSince) {
   Figures f;
@@ -51,7 +51,7 @@ void Stadium::onCreate() {
   frame = stadiumlevel;
   const Figures f = figures(stadiumlevel, n);
   boost = f.boost;
-  g().set("stadiumboost", boost);
+  g().set(global::stadiumboost, boost);
   upkeep = f.upkeep;
   depth = 50;
 }
@@ -59,25 +59,21 @@ void Stadium::onCreate() {
 void Stadium::onDraw(Canvas& c) {
   using namespace stadiumlayout;
   World& w = world();
-  c.rect(kLeft, kTop, kRight, kBottom, Color::rgb(40, 20, 60), 0.75, false);
-  drawPicture(c, w, "spr_stadium", kX, kTop + 100, 360, 170, colors::white, 1, stadiumlevel);
+  // The card's picture is laid from the top centre of its body; its level tab stands astride the
+  // top edge.
+  SpriteDraw card;
+  card.name = "spr_stadium_card";
+  card.x = kX;
+  card.y = kTop;
+  c.sprite(card);
+  drawPicture(c, w, "spr_stadium", kX, kTop + 102, 360, 170, colors::white, 1, stadiumlevel);
 
-  TextDraw t;
-  t.font = Font::Title32;
-  t.x = kLeft + 20;
-  t.y = kTop + 12;
-  t.text = numText(stadiumlevel);
+  drawShadowText(c, centredText("LEVEL " + numText(stadiumlevel), Font::Body24, kX, kTop - 1));
+
+  TextDraw t = centredText("BOOST MAX " + bonus, Font::Body19, kX, kTop + 222);
   drawShadowText(c, t);
 
-  t.font = Font::Body19;
-  t.halign = HAlign::Center;
-  t.valign = VAlign::Middle;
-  t.x = kX;
-  t.y = kTop + 210;
-  t.text = "BOOST MAX " + bonus;
-  drawShadowText(c, t);
-
-  const double bx1 = kX - 150, by1 = kTop + 240, bx2 = kX + 150, by2 = kTop + 266;
+  const double bx1 = kX - 150, by1 = kTop + 244, bx2 = kX + 150, by2 = kTop + 270;
   c.bar(bx1, by1, bx2, by2, upkeep, Color::rgb(72, 0, 85), Color::rgb(255, 0, 0), colors::shirtGreen, true);
   TextDraw label = t;
   label.font = Font::Small14;
@@ -85,14 +81,14 @@ void Stadium::onDraw(Canvas& c) {
   label.text = "UPKEEP";
   drawShadowText(c, label);
 
-  t.y = kTop + 300;
+  t.y = kTop + 304;
   t.text = "TEAM BOOST % : " + numText(boost);
   t.color = upkeep >= 80 ? colors::white : upkeep >= 60 ? Color::rgb(255, 127, 0) : Color::rgb(255, 0, 0);
   drawShadowText(c, t);
 
   t.color = colors::white;
-  t.y = kTop + 345;
-  t.wrapWidth = kRight - kLeft - 30;
+  t.y = kTop + 348;
+  t.wrapWidth = kRight - kLeft - 50;
   t.text = leveltext;
   drawShadowText(c, t);
 }

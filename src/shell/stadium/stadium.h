@@ -1,7 +1,6 @@
 #pragma once
-// The stadium card `stadium` with its maintenance (`maintenancestadium`) and upgrade
-// (`upgradestadium`) buttons. The card works out the home boost from the level and the matches
-// played since the last maintenance; the buttons spend funds on upkeep and levels.
+// The stadium card `stadium` on the home screen: works out the home boost from the level and the
+// matches played since the last maintenance. Its buttons spend funds on upkeep and levels.
 #include <cstdint>
 #include <string>
 
@@ -38,27 +37,6 @@ public:
   };
   static Figures figures(int level, std::int64_t matchesSince);
   static std::string levelText(int level, std::int64_t careerLevel);
-};
-
-class MaintenanceStadium : public Component {
-public:
-  std::int64_t price = 0;  // millions
-  void onCreate() override;
-  void onDraw(Canvas& c) override;
-  void onTap(Point) override;
-  void dumpFields(nlohmann::json& out) const override;
-  // The price in millions for a level and the upkeep shown.
-  static std::int64_t priceFor(int level, int upkeep);
-};
-
-class UpgradeStadium : public Component {
-public:
-  std::int64_t price = 0;  // currency units
-  bool tappable = false;
-  void onCreate() override;
-  void onDraw(Canvas& c) override;
-  void onTap(Point) override;
-  void dumpFields(nlohmann::json& out) const override;
 };
 
 }  // namespace tovik

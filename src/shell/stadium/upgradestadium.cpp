@@ -1,14 +1,16 @@
+#include "shell/stadium/upgradestadium.h"
+
 #include <nlohmann/json.hpp>
 
+#include "game/global_keys.h"
 #include "platform/art.h"
-#include "platform/numbers.h"
 #include "platform/storage.h"
 #include "platform/world.h"
 #include "profile/player_data.h"
-#include "shell/navigation/nav_common.h"
+#include "shell/effects/toast.h"
 #include "shell/sound/sound.h"
 #include "shell/stadium/stadium.h"
-#include "shell/effects/toast.h"
+#include "ui/draw.h"
 
 namespace tovik {
 
@@ -33,15 +35,13 @@ void UpgradeStadium::onDraw(Canvas& c) {
   World& w = world();
   const bool purpleArt = w.svc().art && w.svc().art->find("spr_button_purple");
   if (tappable && purpleArt) {
-    drawPicture(c, w, "spr_button_purple", x, y, kButtonW, kButtonH, tint);
+    drawButton(c, w, "spr_button_purple", x, y, kButtonW, kButtonH, "UPGRADE", tint);
   } else {
     // Without its own purple picture the plain one is tinted purple.
     Color shade = tappable ? Color::rgb(190, 120, 255) : colors::white;
     if (tint == colors::pressed) shade = colors::pressed;
-    drawPicture(c, w, "spr_button_small", x, y, kButtonW, kButtonH, shade);
+    drawButton(c, w, "spr_button_small", x, y, kButtonW, kButtonH, "UPGRADE", shade);
   }
-  TextDraw t = centredText("UPGRADE", Font::Body24, x, y);
-  drawShadowText(c, t);
 }
 
 void UpgradeStadium::onTap(Point) {
@@ -58,7 +58,7 @@ void UpgradeStadium::onTap(Point) {
   const int level = card->stadiumlevel + 1;
   card->stadiumlevel = level;
   tint = colors::pressed;
-  g().set("stadiumlevel", level);
+  g().set(global::stadiumlevel, level);
   Storage& s = *svc().storage;
   s.writeNumber(PlayerData::kSection, "degrond", level);
   s.writeNumber(PlayerData::kSection, "upkeep", 0);  // a new stadium starts fully maintained

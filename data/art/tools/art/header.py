@@ -1,5 +1,5 @@
-"""The manager header along the top of the screens: its bar and plate, the manager's face and the
-booster icons.
+"""The manager header along the top of the screens: its bar, the face's socket and the plate, the
+manager's face and the booster icons.
 """
 import math
 
@@ -44,7 +44,9 @@ def make_face_small(shirt):
 
 
 def make_header_bar():
-    """The bar along the top of the screens: navy, glossy, a yellow trim, a socket for the face."""
+    """The bar along the top of the screens: navy, glossy, a yellow trim. The game stretches it
+    across the whole view with its rounded ends just off screen, so it carries nothing that would
+    show the stretch: the face's socket is a picture of its own."""
     w, h = 1334, 110
     s = Svg(w, h)
     x, y, bw, bh, r = 3, 3, w - 6, 94, 30
@@ -56,9 +58,15 @@ def make_header_bar():
         s.add(poly([(x0, y + 8), (x0 + 14, y + 8), (x0 - 40, y + bh - 8), (x0 - 54, y + bh - 8)], fill=WHITE, opacity=0.04))
     s.add(rect(x + 10, y + bh - 16, bw - 20, 6, 3, fill=YELLOW, opacity=0.9))
     s.add(rect(x + 24, y + 7, bw - 48, 30, 15, fill=s.linear([(0, WHITE, 0.45), (1, WHITE, 0.04)])))
-    # the socket the manager's face sits in
-    s.add(circle(52, 47, 44, fill=INK, opacity=0.45))
-    s.add(circle(52, 47, 44, stroke=YELLOW, sw=4))
+    return s.text()
+
+
+def make_header_socket():
+    """The socket the manager's face sits in on the header bar: a dark hollow in a yellow ring."""
+    w = h = 96
+    s = Svg(w, h)
+    s.add(circle(48, 48, 44, fill=INK, opacity=0.45))
+    s.add(circle(48, 48, 44, stroke=YELLOW, sw=4))
     return s.text()
 
 
@@ -131,6 +139,7 @@ def add_sprites(batch):
     add = batch.add
     add("spr_face_small", [("face_small_%s.svg" % c, make_face_small(c)) for c in SHIRT_ORDER], 96, 96)
     add("spr_header_bar", [("header_bar.svg", make_header_bar())], 1334, 110, origin=(0, 0))
+    add("spr_header_socket", [("header_socket.svg", make_header_socket())], 96, 96)
     add("spr_header_panel", [("header_panel.svg", make_header_panel())], 340, 84)
     add("spr_icon_lasagna", [("icon_lasagna.svg", make_icon_lasagna())], 44, 44)
     add("spr_icon_drink", [("icon_drink.svg", make_icon_drink())], 44, 44)

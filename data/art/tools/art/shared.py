@@ -52,12 +52,12 @@ def make_popup_bg():
     w, h = 1100, 800
     s = Svg(w, h)
     cx, cy = w / 2, h / 2
-    s.add(circle(cx, cy, 398, fill=s.radial([(0, YELLOW_LIGHT, 0.95), (0.5, YELLOW, 0.6), (1, YELLOW, 0)], cx=cx, cy=cy, r=398, user=True)))
+    s.add(circle(cx, cy, 398, fill=s.radial([(0, YELLOW_LIGHT, 0.6), (0.5, YELLOW, 0.35), (1, YELLOW, 0)], cx=cx, cy=cy, r=398, user=True)))
     for k in range(20):
         a0 = math.radians(k * 18)
         a1 = a0 + math.radians(8)
         s.add(poly([(cx, cy), (cx + 540 * math.cos(a0), cy + 398 * math.sin(a0)), (cx + 540 * math.cos(a1), cy + 398 * math.sin(a1))],
-                   fill=s.radial([(0, WHITE, 0.6), (0.7, WHITE, 0.25), (1, WHITE, 0)], cx=cx, cy=cy, r=398, user=True)))
+                   fill=s.radial([(0, WHITE, 0.35), (0.7, WHITE, 0.12), (1, WHITE, 0)], cx=cx, cy=cy, r=398, user=True)))
     for sx, sy, sr in ((150, 160, 22), (960, 190, 18), (110, 600, 15), (990, 620, 24), (260, 90, 11), (840, 720, 12), (70, 380, 10), (1030, 400, 12)):
         s.add(poly(star_points(sx, sy, sr, sr * 0.42, 4), fill=WHITE, stroke=INK, sw=2.5))
     return s.text()

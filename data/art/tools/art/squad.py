@@ -59,8 +59,13 @@ def make_pitch():
         chalk(lambda **k: path("M %s %s A %s %s 0 0 1 %s %s" % (f(cx_ + r * math.cos(sa)), f(cy_ + r * math.sin(sa)), r, r, f(cx_ + r * math.cos(ea)), f(cy_ + r * math.sin(ea))), **k))
         s.add(path("M %s %s L %s %s" % (f(cx_), f(cy_), f(cx_), f(cy_ - 34)), stroke=INK, sw=7))
         s.add(poly([(cx_, cy_ - 34), (cx_ + 22, cy_ - 27), (cx_, cy_ - 20)], fill=YELLOW, stroke=INK, sw=3))
+    # The picture lies on its side on the squad screen, so its long edges run down the screen
+    # beside the menu and the bench: an ink rim with a light bevel inside finishes them, so the
+    # pitch ends as a piece laid on the background, not as cut-off grass.
+    for edge, inward in ((0, 1), (H, -1)):
+        s.add(rect(0, min(edge, edge + inward * 12), W, 12, fill=INK))
+        s.add(rect(0, min(edge + inward * 12, edge + inward * 16), W, 4, fill=GRASS_LIGHT, opacity=0.55))
     return s.text()
-
 
 POSITION_FAMILIES = {"G": "blue", "D": "red", "M": "yellow", "A": "green"}
 
@@ -84,17 +89,33 @@ def make_card_back():
             pts.append((max(ix + 2, min(ix + iw - 2, fcx + 120 * math.cos(a))), max(iy + 2, min(iy + ih - 2, fcy + 120 * math.sin(a)))))
         s.add(poly(pts, fill=WHITE, opacity=0.16))
     s.add(circle(fcx, fcy, 46, fill=s.radial([(0, WHITE, 0.75), (1, WHITE, 0)])))
-    # grass strip under the face
-    s.add(rect(ix + 2, iy + ih - 56, iw - 4, 22, 0, fill=GRASS, opacity=0.85))
+    # grass under the face, down to the window's foot; the game lays the name strip over it
+    s.add(rect(ix + 2, iy + ih - 56, iw - 4, 54, r - 10, fill=GRASS, opacity=0.85))
     s.add(rect(ix + 2, iy + ih - 56, iw - 4, 5, 0, fill=GRASS_LIGHT, opacity=0.9))
-    # name plate
-    s.add(rect(ix - 3, iy + ih - 38, iw + 6, 32, 10, fill=s.linear([(0, INK_SOFT), (1, INK)]), stroke=INK, sw=3))
-    s.add(rect(ix + 4, iy + ih - 35, iw - 8, 8, 4, fill=WHITE, opacity=0.16))
     s.add(rect(ix + 6, iy + 4, iw - 12, 40, 14, fill=s.linear([(0, WHITE, 0.5), (1, WHITE, 0.04)])))
     return s.text()
 
 
-def make_card_shield():
+def make_card_name():
+    """The navy strip across the foot of a card that the player's name is written on. Its body
+    fills the picture but for a 4-unit shadow below, so its centre stands 2 units above the
+    picture's."""
+    w, h = 208, 52
+    s = Svg(w, h)
+    s.add(rect(3, 7, w - 6, h - 10, 14, fill=INK, opacity=0.35))
+    s.add(rect(3, 3, w - 6, h - 10, 14, fill=s.linear([(0, "#3E5A8C"), (0.45, INK_SOFT), (1, INK)]), stroke=INK, sw=4))
+    s.add(rect(12, 7, w - 24, 12, 6, fill=s.linear([(0, WHITE, 0.3), (1, WHITE, 0.04)])))
+    return s.text()
+
+
+SHIELD_FILLS = {
+    "navy": ("#3E5A8C", INK_SOFT, INK),
+    # a rating at the floor: the badge turns red so the white number still stands out
+    "red": (RED, RED_DARK, "#7A1A14"),
+}
+
+
+def make_card_shield(colour="navy"):
     """The badge at a card's upper left that its rating sits on."""
     w, h = 60, 70
     s = Svg(w, h)
@@ -102,7 +123,8 @@ def make_card_shield():
         P(12, 6), P(48, 6), P(56, 6), P(56, 14), P(56, 34), P(56, 52), P(30, 62), P(4, 52), P(4, 34), P(4, 14),
         P(4, 6), P(12, 6))
     s.add('<path d="%s" transform="translate(0 5)" %s/>' % (d, attrs(fill=INK, opacity=0.35)))
-    s.add(path(d, fill=s.linear([(0, "#3E5A8C"), (0.5, INK_SOFT), (1, INK)]), stroke=INK, sw=4))
+    top, mid, foot = SHIELD_FILLS[colour]
+    s.add(path(d, fill=s.linear([(0, top), (0.5, mid), (1, foot)]), stroke=INK, sw=4))
     s.add(path("M %s L %s Q %s %s L %s Q %s %s Q %s %s L %s Q %s %s Z" % (
         P(14, 11), P(46, 11), P(51, 11), P(51, 16), P(51, 33), P(51, 48), P(30, 56), P(9, 48), P(9, 33), P(9, 16),
         P(9, 11), P(14, 11)), stroke=YELLOW, sw=3))
@@ -167,3 +189,5 @@ def add_sprites(batch):
     add("spr_card_red", [("card_red.svg", make_card_mark("red"))], 44, 56)
     add("spr_card_yellow", [("card_yellow.svg", make_card_mark("yellow"))], 44, 56)
     add("spr_place", [("place.svg", make_place())], 120, 140)
+    add("spr_card_name", [("card_name.svg", make_card_name())], 208, 52)
+    add("spr_card_shield_low", [("card_shield_low.svg", make_card_shield("red"))], 60, 70)

@@ -1,11 +1,11 @@
-"""The club's stadium at its four levels, and the button that upgrades it."""
+"""The club's stadium at its four levels, the card it stands on, and the button that upgrades it."""
 import math
 import random
 
 from .kit import (
-    BLUE, BLUE_DARK, BLUE_LIGHT, CREAM_SHADE, GRASS, GRASS_DARK, GRASS_LIGHT, GRASS_LIME, GREY_1,
-    GREY_2, GREY_3, GREY_4, INK, INK_SOFT, P, RED, RED_DARK, RED_LIGHT, SKIN, Svg, WHITE, YELLOW,
-    YELLOW_DARK, YELLOW_LIGHT, circle, ellipse, f, path, poly, rect, star_points)
+    BLUE, BLUE_DARK, BLUE_LIGHT, CREAM_SHADE, FAMILIES, GRASS, GRASS_DARK, GRASS_LIGHT, GRASS_LIME,
+    GREY_1, GREY_2, GREY_3, GREY_4, INK, INK_SOFT, P, RED, RED_DARK, RED_LIGHT, SKIN, SKY, Svg,
+    WHITE, YELLOW, YELLOW_DARK, YELLOW_LIGHT, circle, ellipse, f, path, poly, rect, star_points)
 from .shared import make_button
 
 
@@ -265,8 +265,46 @@ def make_stadium_3():
 STADIUM_LEVELS = (make_stadium_0, make_stadium_1, make_stadium_2, make_stadium_3)
 
 
+# The stadium card on the home screen: its body's size, the room above it for the level tab, and
+# where its sky window (the stadium stands in it) and its field (the figures and buttons) lie.
+CARD_W, CARD_H, CARD_TAB = 400, 480, 26
+CARD_WINDOW = (14, 14, 372, 176)
+CARD_FIELD = (14, 198, 372, 266)
+
+
+def make_stadium_card():
+    """The card the stadium stands on: a glossy purple rim around a sky window for the stadium
+    and a deep navy field for the white figures and the two buttons, with a navy tab on its top
+    edge for the level."""
+    w, h, t = CARD_W, CARD_H + CARD_TAB + 14, CARD_TAB
+    s = Svg(w, h)
+    light, base, dark = FAMILIES["purple"]
+    x, y, bw, bh, r = 3, t, w - 6, CARD_H - 3, 24
+    s.add(rect(x, y + 10, bw, bh, r, fill=INK, opacity=0.35))
+    s.add(rect(x, y, bw, bh, r, fill=s.linear([(0, light), (0.35, base), (1, dark)]), stroke=INK, sw=6))
+    s.add(rect(x + 12, y + 5, bw - 24, 10, 5, fill=WHITE, opacity=0.3))
+    wx, wy, ww, wh = CARD_WINDOW
+    s.add(rect(wx, t + wy, ww, wh, 16, fill=s.linear([(0, WHITE), (0.55, SKY), (1, BLUE_LIGHT)]), stroke=INK, sw=4))
+    s.add(rect(wx + 10, t + wy + 8, ww - 20, wh * 0.3, 10, fill=s.linear([(0, WHITE, 0.55), (1, WHITE, 0)])))
+    fx, fy, fw, fh = CARD_FIELD
+    s.add(rect(fx, t + fy, fw, fh, 16, fill=s.linear([(0, INK_SOFT), (1, INK)]), stroke=INK, sw=4))
+    s.add(rect(fx + 6, t + fy + 6, fw - 12, fh - 12, 11, stroke=light, sw=2, opacity=0.6))
+    # the level tab astride the top edge
+    tw, th = 190, 46
+    tx = (w - tw) / 2
+    nl, nb, nd = "#4A6FB0", "#2B4C8C", "#1E3566"
+    s.add(rect(tx, 3 + 6, tw, th, 20, fill=INK, opacity=0.35))
+    s.add(rect(tx, 3, tw, th, 20, fill=s.linear([(0, nl), (0.5, nb), (1, nd)]), stroke=INK, sw=5))
+    s.add(rect(tx + 8, 3 + th - 11, tw - 16, 4, 2, fill=YELLOW, opacity=0.9))
+    s.add(rect(tx + 14, 3 + 5, tw - 28, 14, 7, fill=s.linear([(0, WHITE, 0.45), (1, WHITE, 0.04)])))
+    return s.text()
+
+
 def add_sprites(batch):
     add = batch.add
     add("spr_stadium", [("stadium_%d.svg" % k, make()) for k, make in enumerate(STADIUM_LEVELS)], SW, SH)
     # The same body as the small blue button, so the two can stand in for each other.
     add("spr_button_purple", [("button_purple.svg", make_button(260, 100, "purple", 24, 5))], 260, 100)
+    # Its origin is the top centre of the card's body, under the tab.
+    add("spr_stadium_card", [("stadium_card.svg", make_stadium_card())], CARD_W, CARD_H + CARD_TAB + 14,
+        origin=(CARD_W // 2, CARD_TAB))

@@ -1,0 +1,37 @@
+#include "shell/startup/gameloader.h"
+
+#include <cmath>
+
+#include "platform/world.h"
+#include "ui/draw.h"
+
+namespace tovik {
+
+void Gameloader::onCreate() { arm(0, kLoadingFrames); }
+
+void Gameloader::onDrawOverlay(Canvas& c) {
+  const View& v = world().view();
+  double cx = v.ifaceW / 2, cy = v.ifaceH / 2;
+  double d = drawn_++;
+
+  SpriteDraw runner;
+  runner.name = "spr_runner";
+  runner.frame = (drawn_ / 5) % 8;  // a stride every 5 frames
+  runner.x = cx;
+  runner.y = cy - 60;
+  runner.silhouette = true;
+  runner.tint = colors::white;
+  c.sprite(runner);
+
+  TextDraw t = centredText("LOADING", Font::Big40, cx, cy + 120);
+  t.scale = 0.8 + 0.1 * std::fabs(std::cos(d / 10));
+  c.text(t);
+}
+
+void Gameloader::onTimer(int k) {
+  if (k != 0) return;
+  svc().canvas->loadGroup("menu");
+  world().gotoNextScreen();
+}
+
+}  // namespace tovik
