@@ -158,8 +158,8 @@ TEST_P(ScreensLook, AsTheReferenceShowsIt) {
   auto check = [&](const SDL_Surface* got, const char* how) {
     Surface marks(SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(got), SDL_PIXELFORMAT_ARGB8888, 0));
     Difference d = compare(got, want.get(), marks.get());
-    EXPECT_LT(d.mean, 1.0) << c.what << " (" << how << ")";
-    EXPECT_LT(d.worstBlock, 10.0) << c.what << " (" << how << ") at " << d.blockX * 2 << "," << d.blockY * 2;
+    EXPECT_LT(d.mean, 0.25) << c.what << " (" << how << ")";
+    EXPECT_LT(d.worstBlock, 5.0) << c.what << " (" << how << ") at " << d.blockX * 2 << "," << d.blockY * 2;
     std::printf("%s (%s): mean %.3f, worst block %.2f at %d,%d\n", c.what, how, d.mean, d.worstBlock, d.blockX * 2, d.blockY * 2);
     if (::testing::Test::HasFailure()) {
       auto out = std::filesystem::temp_directory_path() / (std::string("tovik-look-") + how + "-" + c.file);

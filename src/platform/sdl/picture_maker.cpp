@@ -27,13 +27,16 @@ bool allOpaque(const SDL_Surface* s) {
 
 SDL_Surface* newSurface(int w, int h) { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888); }
 
+constexpr double kBucketStep = 1.189207115002721;  // 2^(1/4)
+
 // The SVG at the wanted size. The rasteriser keeps the picture's proportions and rounds its size
-// up, so it is made at the larger of the two scales and then brought to the size wanted: the whole
-// picture in exactly those pixels, as a scaled copy of it would have been drawn.
+// up, leaving a part of a pixel empty at an edge; so it is made at the size step above the scale
+// wanted, as the pictures were when a frame scaled them while drawing, and that whole picture is
+// then brought to exactly the pixels wanted, as the scaled copy drew it.
 SDL_Surface* rasterise(const RasterRequest& req) {
-  double m = std::max(req.w / std::max(req.svgW, 1.0), req.h / std::max(req.svgH, 1.0));
-  int rw = std::max(req.w, static_cast<int>(std::ceil(req.svgW * m - 1e-6)));
-  int rh = std::max(req.h, static_cast<int>(std::ceil(req.svgH * m - 1e-6)));
+  double m = bucketScale(scaleBucket(std::max(req.w / std::max(req.svgW, 1.0), req.h / std::max(req.svgH, 1.0))));
+  int rw = std::max(1, static_cast<int>(std::ceil(req.svgW * m)));
+  int rh = std::max(1, static_cast<int>(std::ceil(req.svgH * m)));
   SDL_RWops* rw_ops = SDL_RWFromConstMem(req.svg.data(), static_cast<int>(req.svg.size()));
   SDL_Surface* raw = rw_ops ? IMG_LoadSizedSVG_RW(rw_ops, rw, rh) : nullptr;
   if (rw_ops) SDL_RWclose(rw_ops);
@@ -52,6 +55,13 @@ SDL_Surface* rasterise(const RasterRequest& req) {
 
 }  // namespace
 
+int scaleBucket(double scale) {
+  if (!(scale > 0)) return 0;
+  return static_cast<int>(std::ceil(std::log(scale) / std::log(kBucketStep) - 1e-9));
+}
+
+double bucketScale(int bucket) { return std::pow(kBucketStep, bucket); }
+
 RasterJob::~RasterJob() {
   if (result) SDL_FreeSurface(result);
 }
@@ -59,7 +69,7 @@ RasterJob::~RasterJob() {
 std::uint64_t PictureMaker::keyOf(const RasterRequest& req) {
   // What made the picture is part of its key: another rasteriser may draw it otherwise.
   const SDL_version* v = IMG_Linked_Version();
-  std::string made = "nanosvg " + std::to_string(v->major) + "." + std::to_string(v->minor) + "." +
+  std::string made = "nanosvg at a size step, stretched; " + std::to_string(v->major) + "." + std::to_string(v->minor) + "." +
                      std::to_string(v->patch) + "\n" + req.svg;
   return artcache::key(made, req.w, req.h);
 }

@@ -17,6 +17,12 @@
 
 namespace tovik::sdl {
 
+// The size bucket of a picture scale: scales are rounded up to steps of 2^(1/4). A sprite whose
+// size changes from frame to frame is drawn scaled from one, and a picture is rasterised at one
+// before it is brought to its pixel size.
+int scaleBucket(double scale);
+double bucketScale(int bucket);
+
 struct RasterRequest {
   std::string svg;
   double svgW = 0, svgH = 0;  // the picture's own size (the SVG's width and height)

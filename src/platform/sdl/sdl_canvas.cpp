@@ -9,7 +9,6 @@ namespace tovik::sdl {
 
 namespace {
 
-constexpr double kBucketStep = 1.189207115002721;  // 2^(1/4)
 constexpr int kMaxPicturePixels = 4096;            // longest side a sprite is rasterised at
 constexpr std::uint64_t kSpriteKeepFrames = 1800;  // an unused picture is dropped after 30 s...
 constexpr std::size_t kPictureBudget = std::size_t{40} << 20;  // ...or sooner, past this many bytes
@@ -72,13 +71,6 @@ SDL_Surface* coloured(SDL_Surface* white, Color c) {
 }
 
 }  // namespace
-
-int scaleBucket(double scale) {
-  if (!(scale > 0)) return 0;
-  return static_cast<int>(std::ceil(std::log(scale) / std::log(kBucketStep) - 1e-9));
-}
-
-double bucketScale(int bucket) { return std::pow(kBucketStep, bucket); }
 
 SdlCanvas::Tex::~Tex() {
   if (t) SDL_DestroyTexture(t);

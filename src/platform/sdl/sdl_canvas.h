@@ -214,9 +214,4 @@ private:
   Stats stats_;
 };
 
-// The size bucket of a picture scale: scales are rounded up to steps of 2^(1/4), so a sprite
-// whose size changes from frame to frame is not rasterised again each frame.
-int scaleBucket(double scale);
-double bucketScale(int bucket);
-
 }  // namespace tovik::sdl
