@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "../tests/sdl/desktop_game.h"
 #include "platform/driver.h"
@@ -90,14 +91,15 @@ void BM_StartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The walk through every screen as the driver runs it in a window, from the start: the first
-// frame (start included) and the slowest one after it.
+// The walk through every screen as the driver runs it in a window, from the start, 60 frames a
+// second as the desktop paces them (so the loading screen has its real time to make art ahead):
+// the first frame (start included) and the slowest one after it, with its number.
 void BM_WalkEveryScreen(benchmark::State& state) {
   std::ifstream file(std::filesystem::path(TOVIK_SOURCE_DATA_DIR).parent_path() / "bench" / "walk.txt");
   std::stringstream text;
   text << file.rdbuf();
   double first = 0, slowest = 0, total = 0;
-  int frames = 0;
+  int frames = 0, slowestAt = 0;
   for (auto _ : state) {
     Clock::time_point t = Clock::now();
     DesktopGame game(sdl::testing::DesktopGameOptions{.sound = true});
@@ -106,15 +108,19 @@ void BM_WalkEveryScreen(benchmark::State& state) {
       return;
     }
     int n = 0;
+    const Clock::time_point start = t;
     DriverHooks hooks;
     hooks.afterFrame = [&] {
       game.backend().present();
       double ms = msSince(t);
+      std::this_thread::sleep_until(start + std::chrono::microseconds(16667 * (n + 1)));
       t = Clock::now();
       if (n++ == 0)
         first = std::max(first, ms);
-      else
-        slowest = std::max(slowest, ms);
+      else if (ms > slowest) {
+        slowest = ms;
+        slowestAt = n - 1;
+      }
       total += ms;
     };
     std::istringstream script(text.str());
@@ -127,6 +133,7 @@ void BM_WalkEveryScreen(benchmark::State& state) {
   }
   state.counters["first_ms"] = first;
   state.counters["slowest_ms"] = slowest;
+  state.counters["slowest_frame"] = slowestAt;
   state.counters["mean_ms"] = frames ? total / frames : 0;
 }
 BENCHMARK(BM_WalkEveryScreen)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -12,6 +12,7 @@
 
 #include "game/game.h"
 #include "platform/host.h"
+#include "platform/sdl/sdl_app.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace tovik::sdl::testing {
@@ -36,6 +37,8 @@ struct DesktopGameOptions {
   int windowW = 1334, windowH = 750;
   bool sound = false;
   std::filesystem::path dataDir = TOVIK_SOURCE_DATA_DIR;
+  // As the desktop game waits for pictures; negative: every frame is drawn whole.
+  double pictureWaitMs = kDesktopPictureWaitMs;
 };
 
 class DesktopGame {
@@ -49,6 +52,7 @@ public:
     bo.windowH = opt.windowH;
     bo.sound = opt.sound;
     bo.vsync = false;
+    bo.pictureWaitMs = opt.pictureWaitMs;
     backend_ = std::make_unique<Backend>(bo);
     if (!backend_->ok()) return;
     HostOptions ho;

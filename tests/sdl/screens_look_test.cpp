@@ -135,7 +135,7 @@ class ScreensLook : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(ScreensLook, AsTheReferenceShowsIt) {
   const ScreenCase& c = GetParam();
-  DesktopGame game;
+  DesktopGame game(DesktopGameOptions{.pictureWaitMs = -1});
   ASSERT_TRUE(game.ok()) << game.error();
   c.bringUp(game);
   Surface shown = readWindow(game.backend());

@@ -195,6 +195,11 @@ void PictureMaker::wait(const std::shared_ptr<RasterJob>& job) {
   finished_.wait(lock, [&] { return job->state == RasterJob::State::Done; });
 }
 
+bool PictureMaker::waitUntil(const std::shared_ptr<RasterJob>& job, std::chrono::steady_clock::time_point until) {
+  std::unique_lock<std::mutex> lock(mu_);
+  return finished_.wait_until(lock, until, [&] { return job->state == RasterJob::State::Done; });
+}
+
 bool PictureMaker::done(const std::shared_ptr<RasterJob>& job) const {
   std::lock_guard<std::mutex> lock(mu_);
   return job->state == RasterJob::State::Done;

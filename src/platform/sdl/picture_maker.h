@@ -4,6 +4,7 @@
 // frame needs now goes before what is loaded ahead, and that before filling the disk cache.
 #include <SDL.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -58,6 +59,8 @@ public:
   std::shared_ptr<RasterJob> submit(RasterRequest req, Priority p, bool keepResult = true);
   // Until the job is done; made on this thread when no worker has taken it yet.
   void wait(const std::shared_ptr<RasterJob>& job);
+  // Until the job is done or the time has come (false then); made by the workers only.
+  bool waitUntil(const std::shared_ptr<RasterJob>& job, std::chrono::steady_clock::time_point until);
   bool done(const std::shared_ptr<RasterJob>& job) const;
   // Drops a job no worker has taken; false when it is already being made or done.
   bool cancel(const std::shared_ptr<RasterJob>& job);

@@ -38,6 +38,7 @@ int runDesktop(HostOptions hostOpt, const DesktopOptions& opt) {
   bo.fullscreen = opt.fullscreen;
   bo.renderer = opt.renderer;
   bo.cacheDir = opt.cacheDir;
+  bo.pictureWaitMs = kDesktopPictureWaitMs;
   Backend b(bo);
   if (!b.ok()) {
     std::fprintf(stderr, "tovik: %s\n", b.error().c_str());

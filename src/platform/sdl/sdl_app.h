@@ -10,6 +10,10 @@
 
 namespace tovik::sdl {
 
+// The game in a window waits this long in a frame for the pictures being made, so no frame takes
+// much longer than a few refreshes while a new screen's art is made.
+inline constexpr double kDesktopPictureWaitMs = 25;
+
 struct DesktopOptions {
   int windowW = 1334;
   int windowH = 750;

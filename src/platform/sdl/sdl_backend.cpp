@@ -123,6 +123,7 @@ Backend::Backend(const BackendOptions& opt) {
   // The software renderer draws into the window's own memory, which keeps what was drawn.
   canvas_->setWindowKeepsPixels(software_);
   canvas_->setPictureStore(opt.cacheDir, opt.pictureWorkers < 0 ? PictureMaker::defaultWorkers() : opt.pictureWorkers);
+  canvas_->setPictureWait(opt.pictureWaitMs);
   audio_ = std::make_unique<SdlAudio>(opt.sound);
 }
 

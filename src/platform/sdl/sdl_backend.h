@@ -29,6 +29,8 @@ struct BackendOptions {
   RendererChoice renderer = RendererChoice::Auto;
   std::filesystem::path cacheDir;  // rasterised art kept between runs; empty: none
   int pictureWorkers = -1;         // threads making pictures; -1: what the machine can spare
+  // How long a frame waits for pictures being made (negative: until they are there).
+  double pictureWaitMs = -1;
 };
 
 class Backend {

@@ -162,6 +162,7 @@ SdlCanvas::TexRef SdlCanvas::toTexture(SDL_Surface* s, bool opaque) {
 
 void SdlCanvas::beginFrame() {
   ++frame_;
+  frameStart_ = std::chrono::steady_clock::now();
   layer_ = Layer::PlayArea;
   seenLast_.swap(seenNow_);
   seenNow_.clear();
@@ -196,7 +197,13 @@ bool SdlCanvas::seenBefore(const std::string& what) {
 void SdlCanvas::resolve(Frame& f) {
   for (Op& op : f.ops) {
     if (!op.waiting) continue;
-    finish(*op.waiting);
+    Picture& p = *op.waiting;
+    if (!p.tex && !p.failed && p.job && maker_->workers() > 0 && pictureWaitMs_ >= 0 &&
+        !maker_->waitUntil(p.job, frameStart_ + std::chrono::microseconds(std::lround(pictureWaitMs_ * 1000)))) {
+      op.waiting.reset();
+      continue;
+    }
+    finish(p);
     op.tex = op.waiting->tex;
     op.waiting.reset();
   }
@@ -348,18 +355,30 @@ void SdlCanvas::draw(const Op& op) {
   }
 }
 
+// Whether the frame's first step paints every pixel of the part given without blending (a
+// background picture or fill): then nothing needs clearing first.
+bool SdlCanvas::coversWhole(const Frame& f, const SDL_Rect& part) const {
+  if (f.ops.empty()) return false;
+  const Op& op = f.ops.front();
+  if (op.blend != SDL_BLENDMODE_NONE || op.a != 255 || !op.exact) return false;
+  if (op.kind != Op::Kind::Fill && op.kind != Op::Kind::Copy) return false;
+  // A copy or fill reaches the whole pixels its truncated corner and size give.
+  const SDL_Rect painted{truncated(op.dst.x), truncated(op.dst.y), truncated(op.dst.w), truncated(op.dst.h)};
+  return holds(painted, part);
+}
+
 void SdlCanvas::drawFrame(const Frame& f, const SDL_Rect* clip) {
-  if (!clip) {
-    for (const Op& op : f.ops) draw(op);
-    return;
+  const SDL_Rect whole{0, 0, f.w, f.h};
+  const bool cleared = coversWhole(f, clip ? *clip : whole);
+  if (clip) SDL_RenderSetClipRect(r_, clip);
+  if (!cleared) {
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderFillRect(r_, clip ? clip : &whole);
   }
-  SDL_RenderSetClipRect(r_, clip);
-  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-  SDL_RenderFillRect(r_, clip);
   for (const Op& op : f.ops)
-    if (meets(op.bounds, *clip)) draw(op);
-  SDL_RenderSetClipRect(r_, nullptr);
+    if (!clip || meets(op.bounds, *clip)) draw(op);
+  if (clip) SDL_RenderSetClipRect(r_, nullptr);
 }
 
 bool SdlCanvas::changedParts(const Frame& before, const Frame& after, std::vector<SDL_Rect>& parts) const {
@@ -442,9 +461,12 @@ void SdlCanvas::present() {
   }
   std::vector<SDL_Rect> parts;
   if (!keepsPixels_ || invalid_ || !shown_ || !changedParts(*shown_, *last_, parts)) {
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-    SDL_RenderClear(r_);
+    // The bars round a frame scaled to fit the window are black.
+    if (ow != last_->w || oh != last_->h) {
+      SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+      SDL_RenderClear(r_);
+    }
     drawFrame(*last_, nullptr);
     ++stats_.fullPresents;
     stats_.lastPixels = static_cast<long>(last_->w) * last_->h;
@@ -471,9 +493,6 @@ SdlCanvas::TexRef SdlCanvas::renderFrame(const Frame& f) {
   tex->opaque = true;
   SDL_Texture* before = SDL_GetRenderTarget(r_);
   SDL_SetRenderTarget(r_, t);
-  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-  SDL_RenderClear(r_);
   drawFrame(f, nullptr);
   SDL_SetRenderTarget(r_, before);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -689,7 +708,7 @@ void SdlCanvas::sprite(const SpriteDraw& d) {
     op.kind = turned || flip ? Op::Kind::CopyEx : Op::Kind::Copy;
     op.exact = false;
     op.bounds = turned ? turnedBounds(op.dst, op.centre) : around(op.dst.x, op.dst.y, op.dst.x + w, op.dst.y + h);
-    op.waiting = p;
+    drawOrWait(op, p, *info, frameKey, d.silhouette, frame);
     push(std::move(op));
     return;
   }
@@ -713,7 +732,7 @@ void SdlCanvas::sprite(const SpriteDraw& d) {
     op.kind = Op::Kind::Copy;
     op.r = op.g = op.b = 255;
     op.bounds = around(op.dst.x, op.dst.y, op.dst.x + pw, op.dst.y + ph);
-    op.waiting = b;
+    drawOrWait(op, b, *info, frameKey, d.silhouette, frame);
     push(std::move(op));
     return;
   }
@@ -736,7 +755,9 @@ void SdlCanvas::sprite(const SpriteDraw& d) {
   const bool again = seenBefore(way);
   if (vit == variants_.end() && again) {
     PictureRef b = base(*info, frameKey, pw * across, ph, d.silhouette, true);
-    if (ready(*b)) {
+    // Made from its picture once that is there; a frame does not wait for it.
+    const bool baseBeingMade = maker_->workers() > 0 && !b->tex && b->job && !maker_->done(b->job);
+    if (!baseBeingMade && ready(*b)) {
       auto v = std::make_shared<Picture>();
       v->group = info->group;
       SDL_Rect from{op.src.x + cut.x, op.src.y + cut.y, cut.w, cut.h};
@@ -776,8 +797,29 @@ void SdlCanvas::sprite(const SpriteDraw& d) {
   op.kind = turned || flip ? Op::Kind::CopyEx : Op::Kind::Copy;
   op.exact = !turned && !flip;
   op.bounds = turned ? turnedBounds(op.dst, op.centre) : around(op.dst.x, op.dst.y, op.dst.x + pw, op.dst.y + ph);
-  op.waiting = b;
+  drawOrWait(op, b, *info, frameKey, d.silhouette, frame);
   push(std::move(op));
+}
+
+void SdlCanvas::drawOrWait(Op& op, const PictureRef& p, const SpriteInfo& info, int frameKey, bool silhouette,
+                           int frame) {
+  op.waiting = p;
+  if (p->tex || p->failed || !p->job || maker_->workers() == 0 || maker_->done(p->job)) return;
+  // Still being made: meanwhile a picture of the sprite made at another size is drawn scaled (as
+  // every sprite was once), the largest there is. Without one the frame waits for it.
+  const Picture* best = nullptr;
+  for (auto it = bases_.lower_bound(BaseKey{info.name, frameKey, 0, 0, false});
+       it != bases_.end() && std::get<0>(it->first) == info.name && std::get<1>(it->first) == frameKey; ++it) {
+    const Picture& q = *it->second;
+    if (std::get<4>(it->first) != silhouette || !q.tex) continue;
+    if (!best || q.tex->w > best->tex->w) best = &q;
+  }
+  if (!best) return;
+  op.waiting.reset();
+  op.tex = best->tex;
+  const int across = info.strip ? info.frames : 1;
+  op.src = SDL_Rect{info.strip ? best->tex->w / across * frame : 0, 0, best->tex->w / across, best->tex->h};
+  if (op.src.w != truncated(op.dst.w) || op.src.h != truncated(op.dst.h)) op.exact = false;
 }
 
 void SdlCanvas::loadGroup(const std::string& group) {

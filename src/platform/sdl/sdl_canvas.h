@@ -14,6 +14,7 @@
 // Pictures are made on worker threads, from a disk cache of rasterised pictures when it has them.
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -48,6 +49,9 @@ public:
   // Where rasterised pictures are kept between runs (empty: nowhere) and how many threads make
   // pictures (0: all on the calling thread). Pictures made so far are kept.
   void setPictureStore(const std::filesystem::path& cacheDir, int workers);
+  // How long a frame waits for the pictures it draws being made on the workers (negative: until
+  // they are there). A picture not made by then is left out of the frame and drawn once it is.
+  void setPictureWait(double ms) { pictureWaitMs_ = ms; }
   // Whether the window keeps what was drawn in it between presents; then a present draws only
   // what changed.
   void setWindowKeepsPixels(bool keeps) { keepsPixels_ = keeps; }
@@ -156,6 +160,7 @@ private:
   void logOnce(const std::string& key, const std::string& line);
   void push(Op op);
   void draw(const Op& op);
+  bool coversWhole(const Frame& f, const SDL_Rect& part) const;
   void drawFrame(const Frame& f, const SDL_Rect* clip);
   // The parts of the window to draw again to go from what it shows to the last frame; false when
   // all of it is to be drawn.
@@ -163,6 +168,8 @@ private:
   TexRef renderFrame(const Frame& f);
 
   PictureRef base(const SpriteInfo& info, int frameKey, int w, int h, bool silhouette, bool now);
+  // Draws op with p's picture, or with a stand-in while p is being made (else op waits for it).
+  void drawOrWait(Op& op, const PictureRef& p, const SpriteInfo& info, int frameKey, bool silhouette, int frame);
   bool ready(Picture& p);
   void finish(Picture& p);
   void resolve(Frame& f);
@@ -188,6 +195,8 @@ private:
 
   bool inFrame_ = false;
   std::uint64_t frame_ = 0;
+  std::chrono::steady_clock::time_point frameStart_;
+  double pictureWaitMs_ = -1;
   Layer layer_ = Layer::PlayArea;
   std::shared_ptr<Frame> cur_, last_, shown_;
   bool keepsPixels_ = false;
