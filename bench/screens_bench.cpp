@@ -22,18 +22,24 @@ using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
-// One frame of a screen at rest, its pictures and texts made in the frames before.
-void screenFrame(benchmark::State& state, const char* screen) {
+// One frame of a screen at rest, its pictures and texts made in the frames before; "whole": the
+// window drawn whole every frame (as after a window event, or on a renderer that keeps no pixels).
+void screenFrame(benchmark::State& state, const char* screen, bool whole) {
   DesktopGame game;
   if (!game.ok()) {
     state.SkipWithError(game.error().c_str());
     return;
   }
   game.openScreen(screen, 60);
-  for (auto _ : state) game.frame();
+  for (auto _ : state) {
+    if (whole) game.backend().canvas().invalidate();
+    game.frame();
+  }
 }
-BENCHMARK_CAPTURE(screenFrame, home, "Room2_mainmenu")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(screenFrame, squad, "Room4_team")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(screenFrame, home, "Room2_mainmenu", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(screenFrame, squad, "Room4_team", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(screenFrame, home_whole, "Room2_mainmenu", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(screenFrame, squad_whole, "Room4_team", true)->Unit(benchmark::kMillisecond);
 
 // The first run: the typewriter adds to Tovik's speech every frame. The screen starts again once
 // the speech is whole, so every frame measured is one of typing.

@@ -1,5 +1,9 @@
 #include "platform/sdl/sdl_app.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -32,6 +36,11 @@ int runScriptInWindow(Backend& b, Host& host, const std::string& file) {
 }  // namespace
 
 int runDesktop(HostOptions hostOpt, const DesktopOptions& opt) {
+#ifdef __GLIBC__
+  // Pictures and sounds are big buffers made and let go again and again: in mappings of their own
+  // they go back to the system when freed, instead of the heap keeping the most it ever held.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   BackendOptions bo;
   bo.windowW = opt.windowW;
   bo.windowH = opt.windowH;
