@@ -23,5 +23,7 @@ void installCupRooms(Host& host);
 // The cup-select strip, its overlay, the friendlies and the home card of the current competition
 // (competitions/).
 void installCupSelect(Host& host);
+// The transfer market, its refresh and the special offer (market/).
+void installMarket(Host& host);
 
 }  // namespace tovik

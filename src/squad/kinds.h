@@ -3,6 +3,7 @@
 // misspelt kind fails to build.
 #include <string>
 
+#include "match/kinds.h"  // the match controller, which the cards read
 #include "shell/kinds.h"  // the kinds of the shell the squad creates, removes or looks for
 
 namespace tovik::kind {
@@ -20,8 +21,5 @@ inline constexpr char closeplayercard[] = "closeplayercard";
 
 // The kind of one slot's place or card: numbered(position, 3) is "position3".
 inline std::string numbered(const char* base, int slot) { return base + std::to_string(slot); }
-
-// The match engine, which the squad looks for before its area exists.
-inline constexpr char runsim[] = "runsim";
 
 }  // namespace tovik::kind

@@ -97,6 +97,9 @@ void installSquad(Host& host) {
     // The title moves over the bench, clear of the pitch's top row.
     for (RoomTitle* t : world.all<RoomTitle>()) t->x = kTitleX;
   });
+  // The match preparation has the squad's places and cards over the rooms' background; it has no
+  // title, header or back button (the match is the way out).
+  w.extendScreen(screen::Room4_team_matchprep, {{kind::roombackground, 0, 0, {}}}, {});
   w.extendScreen(screen::Room4_team_matchprep, squadPlacement(), openSquadScreen);
 }
 

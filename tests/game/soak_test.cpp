@@ -20,12 +20,9 @@
 namespace tovik::test {
 namespace {
 
-// Screens no player can reach yet: the match preparation opens from a match, which the game does
-// not have so far, and nothing leads to the help room yet. Play never lands on them and no case
-// starts on them.
-bool noWayInYet(const std::string& screen) {
-  return screen == screen::Room4_team_matchprep || screen == screen::Room2_tutorial2;
-}
+// Screens no player can reach yet: nothing leads to the help room yet. Play never lands on them and
+// no case starts on them.
+bool noWayInYet(const std::string& screen) { return screen == screen::Room2_tutorial2; }
 
 // The world's screens a player can reach.
 std::set<std::string> reachableScreens(const World& w) {

@@ -279,3 +279,30 @@ TEST(DriverTest, HelpAndVersionAnswerWithoutAWindow) {
 }
 
 }  // namespace
+
+// A new manager walks the career ladder up to the door of the first match with the driver alone:
+// home, the cups button, the first cup's tile, its room, the entry, the first stage, and the match
+// preparation holds the match setup and the opponent of that stage.
+TEST(DriverTest, FromAFreshSaveTheLadderLeadsToTheFirstMatch) {
+  DriverRun r = runDriver(
+      "frames 130\ntap-on gdprscreen_1\nframes 560\ntap-on tutorialblue\nframes 60\ntap-on logo\nframes 150\n"
+      "tap-on tournamentbutton\nframes 60\ntap-on tournament1\nframes 30\ntap-on tournamentmanager\nframes 60\n"
+      "tap-on match1\nframes 30\ndump\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  auto j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["screen"], "Room4_team_matchprep");
+  EXPECT_EQ(j["globals"]["friendly"], 0);
+  EXPECT_EQ(j["globals"]["final"], 0);
+  EXPECT_EQ(j["globals"]["matchreward"], 6500000);
+  EXPECT_EQ(j["globals"]["backroom"], "Room3_cup");
+  EXPECT_EQ(j["profile"]["cuplevel"], 1);
+  EXPECT_EQ(j["profile"]["cupstage"], 1);
+  const nlohmann::json* opponent = nullptr;
+  for (const auto& c : j["components"])
+    if (c["kind"] == "opponent") opponent = &c;
+  ASSERT_NE(opponent, nullptr);
+  EXPECT_EQ((*opponent)["fields"]["lineupavg"], 7);
+  EXPECT_EQ((*opponent)["fields"]["morale"], 90);
+  EXPECT_EQ((*opponent)["fields"]["fitness"], 90);
+  EXPECT_NE((*opponent)["fields"]["managername"], "none");
+}

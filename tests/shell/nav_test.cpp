@@ -95,9 +95,10 @@ TEST_F(NavTest, MenuButtonsLeadToTheirScreensAndClearTheBoardBonusFlag) {
     at("Room_shop2");
     tw_.globals().set("impulse", 1);
     ASSERT_TRUE(tw_.tapOn(c.kind));
+    // The tap's own doing; the cup-select screen clears the flag itself when it opens.
+    EXPECT_EQ(tw_.globals().num("impulse"), c.clearsImpulse ? 0 : 1);
     tw_.run(2);
     EXPECT_EQ(tw_.currentScreen(), c.target);
-    EXPECT_EQ(tw_.globals().num("impulse"), c.clearsImpulse ? 0 : 1);
   }
 }
 

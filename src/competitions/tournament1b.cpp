@@ -1,0 +1,61 @@
+#include "competitions/tournament1b.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "competitions/cuproom_layout.h"
+#include "competitions/tourney1.h"
+#include "platform/world.h"
+#include "profile/player_data.h"
+#include "shell/kinds.h"
+#include "ui/draw.h"
+
+namespace tovik {
+
+namespace {
+using namespace cuplayout;
+constexpr char kBackground[] = "spr_cup_info_back";
+constexpr char kPicture[] = "spr_cup_info";
+constexpr char kStageList[] = "spr_stage_list";
+constexpr char kStars[] = "spr_stars";
+constexpr char kTrophy[] = "spr_trophy";
+// Places inside the panel, from its centre.
+constexpr double kTrophyDy = -150, kTrophySize = 190;
+constexpr double kNameDy = 0, kStarsDy = 68, kStyleDy = 132, kPrizeDy = 196;
+}  // namespace
+
+int Tournament1B::starFrame(int difficulty) { return std::clamp(difficulty - 1, 0, 4); }
+
+void Tournament1B::onCreate() {
+  depth = 10;
+  if (!world().exists(kind::only1menu)) world().create(kind::only1menu);
+}
+
+void Tournament1B::onDraw(Canvas& c) {
+  World& w = world();
+  Tourney1* cup = cupHolder(w);
+  PlayerData* pd = profile(w);
+  const int level = cup ? cup->cuplevel : 1;
+  // The division pictures of the elite leagues come with their season panel; until then the
+  // elite room shows the cup backing too.
+  drawPicture(c, w, kBackground, x, y, kInfoW + 40, kInfoH + 40);
+  drawPicture(c, w, kPicture, x, y, kInfoW, kInfoH, colors::white, 1, std::clamp(level - 1, 0, 10));
+  if (pd && cup && pd->cuplevel == cup->cuplevel && pd->cuplevel < 11)
+    drawPicture(c, w, kStageList, kListX, kListY, kListW, kListH);
+  drawPicture(c, w, kTrophy, x, y + kTrophyDy, kTrophySize, kTrophySize, colors::white, 1, std::clamp(level - 1, 0, 10));
+  drawShadowText(c, centredText(name, Font::Big40, x, y + kNameDy));
+  drawPicture(c, w, kStars, x, y + kStarsDy, 300, 64, colors::white, 1, starFrame(difficulty));
+  drawShadowText(c, centredText(styletext, Font::Body24, x, y + kStyleDy));
+  drawShadowText(c, centredText("GRAND PRIZE: " + prizetext, Font::Title32, x, y + kPrizeDy));
+}
+
+void Tournament1B::dumpFields(nlohmann::json& out) const {
+  out["name"] = name;
+  out["difficulty"] = difficulty;
+  out["stars"] = starFrame(difficulty);
+  out["styletext"] = styletext;
+  out["prizetext"] = prizetext;
+}
+
+}  // namespace tovik
