@@ -198,7 +198,7 @@ void SdlCanvas::resolve(Frame& f) {
   for (Op& op : f.ops) {
     if (!op.waiting) continue;
     Picture& p = *op.waiting;
-    if (!p.tex && !p.failed && p.job && maker_->workers() > 0 && pictureWaitMs_ >= 0 &&
+    if (!p.tex && !p.failed && p.job && drawsBeforeMade() &&
         !maker_->waitUntil(p.job, frameStart_ + std::chrono::microseconds(std::lround(pictureWaitMs_ * 1000)))) {
       op.waiting.reset();
       continue;
@@ -756,7 +756,7 @@ void SdlCanvas::sprite(const SpriteDraw& d) {
   if (vit == variants_.end() && again) {
     PictureRef b = base(*info, frameKey, pw * across, ph, d.silhouette, true);
     // Made from its picture once that is there; a frame does not wait for it.
-    const bool baseBeingMade = maker_->workers() > 0 && !b->tex && b->job && !maker_->done(b->job);
+    const bool baseBeingMade = drawsBeforeMade() && !b->tex && b->job && !maker_->done(b->job);
     if (!baseBeingMade && ready(*b)) {
       auto v = std::make_shared<Picture>();
       v->group = info->group;
@@ -804,7 +804,7 @@ void SdlCanvas::sprite(const SpriteDraw& d) {
 void SdlCanvas::drawOrWait(Op& op, const PictureRef& p, const SpriteInfo& info, int frameKey, bool silhouette,
                            int frame) {
   op.waiting = p;
-  if (p->tex || p->failed || !p->job || maker_->workers() == 0 || maker_->done(p->job)) return;
+  if (p->tex || p->failed || !p->job || !drawsBeforeMade() || maker_->done(p->job)) return;
   // Still being made: meanwhile a picture of the sprite made at another size is drawn scaled (as
   // every sprite was once), the largest there is. Without one the frame waits for it.
   const Picture* best = nullptr;

@@ -168,6 +168,9 @@ private:
   TexRef renderFrame(const Frame& f);
 
   PictureRef base(const SpriteInfo& info, int frameKey, int w, int h, bool silhouette, bool now);
+  // Whether a frame may be drawn before its pictures are made (with stand-ins or without them):
+  // only with workers making them and a wait that is not unbounded.
+  bool drawsBeforeMade() const { return maker_->workers() > 0 && pictureWaitMs_ >= 0; }
   // Draws op with p's picture, or with a stand-in while p is being made (else op waits for it).
   void drawOrWait(Op& op, const PictureRef& p, const SpriteInfo& info, int frameKey, bool silhouette, int frame);
   bool ready(Picture& p);
