@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/game.h"
+#include "platform/art_cache.h"
 #include "platform/clock.h"
 #include "platform/driver.h"
 #include "platform/host.h"
@@ -30,6 +31,9 @@ const char* const kUsage =
     "  --clock T             start a fake clock at T (whole seconds, or YYYY-MM-DD[THH:MM[:SS]])\n"
     "  --window WxH          window size (default 1334x750)\n"
     "  --fullscreen          start in fullscreen\n"
+    "  --renderer MODE       auto (a GPU where there is one, else software), gpu or software\n"
+    "  --cache-dir DIR       folder of the rasterised art kept between runs (default: the\n"
+    "                        per-user cache folder, or DIR/cache of --save-dir when given)\n"
     "  --dev                 developer buttons\n"
     "  --log                 echo the game's log to standard error\n"
     "  --help, --version\n";
@@ -59,7 +63,8 @@ int main(int argc, char** argv) {
   std::optional<std::string> script;
   int winW = 1334, winH = 750;
   bool fullscreen = false;
-  std::optional<std::filesystem::path> saveDir, dataDir;
+  std::optional<std::filesystem::path> saveDir, dataDir, cacheDir;
+  std::string renderer = "auto";
 
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -101,6 +106,14 @@ int main(int argc, char** argv) {
       double t = 0;
       if (!v || !due::parseClockArg(*v, t)) return bad("--clock needs seconds or a date");
       host.fakeClock = t;
+    } else if (a == "--renderer") {
+      auto v = value();
+      if (!v || (*v != "auto" && *v != "gpu" && *v != "software")) return bad("--renderer needs auto, gpu or software");
+      renderer = *v;
+    } else if (a == "--cache-dir") {
+      auto v = value();
+      if (!v || v->empty()) return bad("--cache-dir needs a folder");
+      cacheDir = *v;
     } else if (a == "--window") {
       auto v = value();
       if (!v || !parseSize(*v, winW, winH)) return bad("--window needs WxH");
@@ -127,10 +140,14 @@ int main(int argc, char** argv) {
   desk.windowH = winH;
   desk.fullscreen = fullscreen;
   desk.script = script;
+  sdl::parseRendererChoice(renderer, desk.renderer);
+  // A run on a folder of its own (tests, scripted checks) keeps its art cache there too.
+  desk.cacheDir = cacheDir ? *cacheDir : saveDir ? *saveDir / "cache" : defaultCacheDir();
   desk.install = [dev = host.dev](Host& h) { installGame(h, GameOptions{dev}); };
   return sdl::runDesktop(host, desk);
 #else
   (void)fullscreen;
+  (void)cacheDir;
   return bad("this build has no window; use --headless");
 #endif
 }

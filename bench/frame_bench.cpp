@@ -105,11 +105,19 @@ void BM_BusyFrame(benchmark::State& state) {
     w.start();
     w.first<Busy>()->turned = turned;
     for (int i = 0; i < 5; ++i) w.frame();  // pictures rasterised once, as in play
+    const auto before = backend.canvas().stats();
+    double pixels = 0;
     for (auto _ : state) {
       w.frame();
       backend.present();
+      pixels += static_cast<double>(backend.canvas().stats().lastPixels);
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    const auto& after = backend.canvas().stats();
+    const double presents = static_cast<double>(state.iterations());
+    state.counters["fps"] = benchmark::Counter(presents, benchmark::Counter::kIsRate);
+    // How much of the window a present drew again, and how often all of it.
+    state.counters["drawn_share"] = pixels / presents / (1334.0 * 750.0);
+    state.counters["full_share"] = static_cast<double>(after.fullPresents - before.fullPresents) / presents;
   }
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);

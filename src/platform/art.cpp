@@ -150,4 +150,11 @@ std::vector<std::string> ArtLibrary::namesInGroup(const std::string& group) cons
   return names;
 }
 
+std::vector<std::string> ArtLibrary::names() const {
+  std::vector<std::string> out;
+  out.reserve(sprites_.size());
+  for (const auto& [name, info] : sprites_) out.push_back(name);
+  return out;
+}
+
 }  // namespace tovik

@@ -40,6 +40,8 @@ public:
   // SVG text of one frame of a sprite (file contents or generated); empty if unknown.
   std::string svg(const std::string& name, int frame) const;
   std::vector<std::string> namesInGroup(const std::string& group) const;
+  // Every sprite of the manifest, by name.
+  std::vector<std::string> names() const;
 
   // The usable entries of a manifest's text (none when the text is no manifest): the parser of
   // outside bytes behind load(), shared with the fuzz target.

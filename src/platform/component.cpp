@@ -15,6 +15,7 @@ Globals& Component::g() const { return world_->globals(); }
 void Component::destroy() {
   if (!alive_) return;
   alive_ = false;
+  world_->unindex(this);
   timers_.fill(-1);
   ++world_->depth_;
   onDestroy();

@@ -32,6 +32,7 @@ World::~World() {
   for (auto& c : comps_) {
     if (c->alive_) {
       c->alive_ = false;
+      unindex(c.get());
       ++depth_;
       c->onDestroy();
       --depth_;
@@ -233,6 +234,7 @@ Component* World::create(const std::string& kind, double x, double y) {
   c->y = y;
   Component* raw = c.get();
   comps_.push_back(std::move(c));
+  index(raw);
   invoke(raw, [raw] { raw->onCreate(); });
   return raw;
 }
@@ -251,17 +253,49 @@ std::vector<Component*> World::components() const {
   return out;
 }
 
+void World::index(Component* c) {
+  // The chain of parents is walked once, at creation; a kind's parent never changes.
+  std::string k = c->kind_;
+  for (int guard = 0; guard < 64 && !k.empty(); ++guard) {
+    byKind_[k].push_back(c);
+    auto it = kinds_.find(k);
+    if (it == kinds_.end()) break;
+    k = it->second.parent;
+  }
+}
+
+void World::unindex(Component* c) {
+  std::string k = c->kind_;
+  for (int guard = 0; guard < 64 && !k.empty(); ++guard) {
+    auto list = byKind_.find(k);
+    if (list != byKind_.end()) {
+      auto& v = list->second;
+      if (auto at = std::find(v.begin(), v.end(), c); at != v.end()) v.erase(at);
+    }
+    auto it = kinds_.find(k);
+    if (it == kinds_.end()) break;
+    k = it->second.parent;
+  }
+}
+
+const std::vector<Component*>* World::ofKind(const std::string& kind) const {
+  auto it = byKind_.find(kind);
+  return it == byKind_.end() ? nullptr : &it->second;
+}
+
 std::vector<Component*> World::all(const std::string& kind) const {
-  std::vector<Component*> out;
-  for (const auto& c : comps_)
-    if (c->alive_ && kindIsA(c->kind_, kind)) out.push_back(c.get());
-  return out;
+  const auto* list = ofKind(kind);
+  return list ? *list : std::vector<Component*>{};
 }
 
 Component* World::first(const std::string& kind) const {
-  for (const auto& c : comps_)
-    if (c->alive_ && kindIsA(c->kind_, kind)) return c.get();
-  return nullptr;
+  const auto* list = ofKind(kind);
+  return list && !list->empty() ? list->front() : nullptr;
+}
+
+int World::count(const std::string& kind) const {
+  const auto* list = ofKind(kind);
+  return list ? static_cast<int>(list->size()) : 0;
 }
 
 void World::removeAll(const std::string& kind) {

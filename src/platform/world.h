@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -130,7 +131,7 @@ public:
   std::vector<Component*> all(const std::string& kind) const;
   Component* first(const std::string& kind) const;
   bool exists(const std::string& kind) const { return first(kind) != nullptr; }
-  int count(const std::string& kind) const { return static_cast<int>(all(kind).size()); }
+  int count(const std::string& kind) const;
   void removeAll(const std::string& kind);
   // Arms timer k on every live component of a kind (suspended ones too: their counts then wait).
   void armAll(const std::string& kind, int k, int frames);
@@ -223,6 +224,10 @@ private:
   void inputPass();
   void stepPass();
   std::vector<Component*> snapshot() const;
+  // The live components of a kind and of its child kinds, oldest first (null: none yet).
+  const std::vector<Component*>* ofKind(const std::string& kind) const;
+  void index(Component* c);
+  void unindex(Component* c);
   bool eligible(const Component* c) const { return c->active() && c->createdFrame_ < frame_; }
 
   Services services_;
@@ -231,6 +236,9 @@ private:
   std::uint64_t frame_ = 0;
   std::uint64_t nextId_ = 1;
   std::vector<std::unique_ptr<Component>> comps_;
+  // Every live component under its kind and each of the kind's parents: queries by kind look one
+  // list up instead of walking every component.
+  std::unordered_map<std::string, std::vector<Component*>> byKind_;
   std::map<std::string, KindDef> kinds_;
   std::map<std::string, ScreenDef> screens_;
   std::vector<std::string> order_;

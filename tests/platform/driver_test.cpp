@@ -166,7 +166,7 @@ TEST(DriverTest, LinesAreReadStrictly) {
   }
 }
 
-TEST(DriverTest, FlagNumbersAreReadStrictly) {
+TEST(DriverTest, FlagValuesAreReadStrictly) {
   struct Case {
     const char* flags;
     bool ok;
@@ -199,6 +199,14 @@ TEST(DriverTest, FlagNumbersAreReadStrictly) {
       {"--window 1334x", false},
       {"--window x750", false},
       {"--window 99999999999x750", false},
+      {"--renderer auto", true},
+      {"--renderer gpu", true},
+      {"--renderer software", true},
+      {"--renderer Software", false},
+      {"--renderer soft", false},
+      {"--renderer ''", false},
+      {"--renderer", false},
+      {"--cache-dir ''", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.flags);

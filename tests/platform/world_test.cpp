@@ -384,6 +384,58 @@ TEST_F(WorldTest, QueriesByKindIncludeChildKinds) {
   EXPECT_EQ(w().count("other"), 1);
 }
 
+// The lists kept per kind give what a walk over every live component would, after each way a
+// component comes and goes: created (in a handler too), removed (by itself, mid-handler, by kind),
+// a screen change, a whole-game restart.
+TEST_F(WorldTest, QueriesByKindFollowEveryComingAndGoing) {
+  w().registerKind<Probe>("grandprobe", "childprobe");
+  const std::vector<std::string> kinds = {"probe", "childprobe", "grandprobe", "other"};
+  auto check = [&](const char* after) {
+    for (const auto& k : kinds) {
+      std::vector<Component*> walked;
+      for (auto* c : w().components())
+        if (w().kindIsA(c->kind(), k)) walked.push_back(c);
+      EXPECT_EQ(w().all(k), walked) << k << " after " << after;
+      EXPECT_EQ(w().count(k), static_cast<int>(walked.size())) << k << " after " << after;
+      EXPECT_EQ(w().first(k), walked.empty() ? nullptr : walked.front()) << k << " after " << after;
+      EXPECT_EQ(w().exists(k), !walked.empty()) << k << " after " << after;
+    }
+  };
+  Probe* grand = probe("grandprobe");
+  probe("childprobe");
+  Probe* keeper = probe("other");
+  probe("probe");
+  check("creation");
+  EXPECT_EQ(w().count("probe"), 3);
+  EXPECT_EQ(w().first("childprobe"), grand) << "oldest first";
+
+  int seenInHandler = -1;
+  grand->step = [&](Probe& p) {
+    p.destroy();
+    seenInHandler = p.world().count("grandprobe");
+    p.world().create("grandprobe");
+  };
+  tw_.run(1);
+  EXPECT_EQ(seenInHandler, 0) << "a removed component leaves the lists at once, before the sweep";
+  check("a removal by itself and a creation in its handler");
+  EXPECT_EQ(w().count("grandprobe"), 1);
+
+  probe("grandprobe")->destroyed = [](Probe& p) { p.world().create("childprobe"); };
+  w().removeAll("childprobe");
+  check("a removal by kind whose handler creates one of the kind");
+  EXPECT_EQ(w().count("childprobe"), 1);
+
+  keeper->longLived = true;
+  w().gotoScreen("B");
+  check("a screen change");
+  EXPECT_EQ(w().first("other"), keeper);
+  EXPECT_EQ(w().count("probe"), 0);
+
+  w().restartGame();
+  check("a whole-game restart");
+  EXPECT_FALSE(w().exists("other"));
+}
+
 TEST_F(WorldTest, NewComponentsStartNextFrameAndNavigationArmsTimerThree) {
   std::uint64_t created = frame(), firstStep = 0;
   Probe* p = probe();

@@ -140,10 +140,15 @@ TEST(StartupTest, ArtGroupsAreLoadedAndReleasedOnTheWay) {
     auto l = log();
     return std::find(l.begin(), l.end(), e) != l.end();
   };
-  EXPECT_TRUE(has("load startup"));
-  EXPECT_FALSE(has("load menu"));
+  // The loading screen asks for the menus' art and the squad pitch as it starts, so its frames
+  // are spent making them.
+  EXPECT_EQ(log(), std::vector<std::string>{"load startup"});
+  tw.run(1);
+  const std::vector<std::string> loading = {"load startup", "load menu", "load overig"};
+  EXPECT_EQ(log(), loading);
+  EXPECT_EQ(tw.currentScreen(), "Room0_loadscreen");
+  EXPECT_FALSE(has("release explosion"));
   ASSERT_TRUE(tw.runUntilScreen("Room1_startup"));
-  EXPECT_TRUE(has("load menu"));
   EXPECT_TRUE(has("release explosion"));
 }
 

@@ -1,5 +1,9 @@
 #include "platform/sdl/sdl_app.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -32,10 +36,18 @@ int runScriptInWindow(Backend& b, Host& host, const std::string& file) {
 }  // namespace
 
 int runDesktop(HostOptions hostOpt, const DesktopOptions& opt) {
+#ifdef __GLIBC__
+  // Pictures and sounds are big buffers made and let go again and again: in mappings of their own
+  // they go back to the system when freed, instead of the heap keeping the most it ever held.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   BackendOptions bo;
   bo.windowW = opt.windowW;
   bo.windowH = opt.windowH;
   bo.fullscreen = opt.fullscreen;
+  bo.renderer = opt.renderer;
+  bo.cacheDir = opt.cacheDir;
+  bo.pictureWaitMs = kDesktopPictureWaitMs;
   Backend b(bo);
   if (!b.ok()) {
     std::fprintf(stderr, "tovik: %s\n", b.error().c_str());
@@ -73,7 +85,8 @@ int runDesktop(HostOptions hostOpt, const DesktopOptions& opt) {
       host.world().frame();
       b.device().frameDone(SDL_GetTicks64());
     }
-    b.present();
+    // Only a new frame is worth showing (a window event asks for one through the next frame).
+    if (frames > 0) b.present();
     double wait = pacer.untilNext();
     // Vsync paces by itself at 60 Hz; elsewhere (and at higher rates) sleep off the rest.
     if (wait > 0.002) SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000));

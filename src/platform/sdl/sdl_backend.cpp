@@ -2,10 +2,94 @@
 
 #include <SDL_ttf.h>
 
+#include <cstring>
+#include <filesystem>
+
 #include "platform/display.h"
 #include "platform/log.h"
 
 namespace tovik::sdl {
+
+namespace {
+
+int driverIndex(const char* name) {
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info;
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, name) == 0) return i;
+  }
+  return -1;
+}
+
+// Whether a GL renderer draws on a GPU or on the processor (Mesa's llvmpipe and the like, slower
+// and much bigger than our own software renderer).
+bool glOnProcessor(SDL_Renderer* r, std::string& what) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!getString) return false;
+  const unsigned char* name = getString(0x1F01);  // GL_RENDERER
+  what = name ? reinterpret_cast<const char*>(name) : "";
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SwiftShader"})
+    if (what.find(soft) != std::string::npos) return true;
+  return false;
+}
+
+// A desktop with no GPU device at all: not worth starting a GL stack to find out.
+bool noGpuDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  std::error_code ec;
+  return !std::filesystem::exists("/dev/dri", ec);
+#else
+  return false;
+#endif
+}
+
+}  // namespace
+
+bool parseRendererChoice(const std::string& s, RendererChoice& out) {
+  if (s == "auto") out = RendererChoice::Auto;
+  else if (s == "gpu") out = RendererChoice::Gpu;
+  else if (s == "software") out = RendererChoice::Software;
+  else return false;
+  return true;
+}
+
+void Backend::chooseRenderer(const BackendOptions& opt) {
+  Uint32 gpuFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+  if (opt.vsync) gpuFlags |= SDL_RENDERER_PRESENTVSYNC;
+  auto software = [&](const std::string& why) {
+    // Its own framebuffer in the window's memory, not a picture handed to a hidden GL renderer
+    // every frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, driverIndex("software"), SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) {
+      // A window system without a framebuffer of its own (Wayland): through the GL one after all.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
+      renderer_ = SDL_CreateRenderer(window_, driverIndex("software"), SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    software_ = renderer_ != nullptr;
+    rendererNote_ = "renderer: software (" + why + ")";
+  };
+  const char* env = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  std::string asked = env ? env : "";
+  RendererChoice choice = opt.renderer;
+  if (choice == RendererChoice::Auto && asked == "software") choice = RendererChoice::Software;
+  if (choice == RendererChoice::Software) return software(asked == "software" ? "asked for by SDL_RENDER_DRIVER" : "asked for");
+  if (choice == RendererChoice::Auto && asked.empty() && noGpuDevice()) return software("no GPU device");
+  renderer_ = SDL_CreateRenderer(window_, -1, gpuFlags);
+  std::string what;
+  if (renderer_ && choice == RendererChoice::Auto && asked.empty() && glOnProcessor(renderer_, what)) {
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    return software("the GPU renderer runs on the processor: " + what);
+  }
+  if (!renderer_) return software(std::string("no GPU renderer: ") + SDL_GetError());
+  SDL_RendererInfo info;
+  SDL_GetRendererInfo(renderer_, &info);
+  software_ = std::strcmp(info.name, "software") == 0;
+  rendererNote_ = std::string("renderer: ") + info.name + (what.empty() ? "" : " on " + what);
+}
 
 Backend::Backend(const BackendOptions& opt) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -25,10 +109,7 @@ Backend::Backend(const BackendOptions& opt) {
     error_ = std::string("cannot open the window: ") + SDL_GetError();
     return;
   }
-  Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-  if (opt.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
-  renderer_ = SDL_CreateRenderer(window_, -1, rflags);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  chooseRenderer(opt);
   if (!renderer_) {
     error_ = std::string("cannot draw in the window: ") + SDL_GetError();
     return;
@@ -39,6 +120,10 @@ Backend::Backend(const BackendOptions& opt) {
   SDL_GetWindowSize(window_, &startW_, &startH_);
   device_.setWindowSize(startW_, startH_);
   canvas_ = std::make_unique<SdlCanvas>(renderer_);
+  // The software renderer draws into the window's own memory, which keeps what was drawn.
+  canvas_->setWindowKeepsPixels(software_);
+  canvas_->setPictureStore(opt.cacheDir, opt.pictureWorkers < 0 ? PictureMaker::defaultWorkers() : opt.pictureWorkers);
+  canvas_->setPictureWait(opt.pictureWaitMs);
   audio_ = std::make_unique<SdlAudio>(opt.sound);
 }
 
@@ -64,6 +149,7 @@ void Backend::attach(Host& host) {
   canvas_->setView(&v);
   canvas_->setArt(&host.art());
   Log* log = &host.log();
+  log->line(rendererNote_);
   canvas_->setLogger([log](const std::string& line) { log->line(line); });
   canvas_->setFonts(findFonts(&host.data(),
                               [&host](const std::string& key) { return host.config("fonts", key); }));
@@ -93,6 +179,8 @@ void Backend::handle(const SDL_Event& e, bool dropInput) {
       quit_ = true;
       break;
     case SDL_WINDOWEVENT:
+      // Whatever happened to the window, what it shows is drawn whole again.
+      canvas_->invalidate();
       switch (e.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;

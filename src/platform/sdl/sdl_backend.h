@@ -3,6 +3,7 @@
 // device, and turning window events into what the game sees.
 #include <SDL.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,11 @@
 
 namespace tovik::sdl {
 
+// Which renderer draws the window: a GPU one where there is a GPU, else the software one.
+enum class RendererChoice { Auto, Gpu, Software };
+// "auto", "gpu" or "software"; false for anything else.
+bool parseRendererChoice(const std::string& s, RendererChoice& out);
+
 struct BackendOptions {
   int windowW = 1334;
   int windowH = 750;
@@ -20,6 +26,11 @@ struct BackendOptions {
   bool sound = true;       // false: no audio device at all
   bool vsync = true;
   std::string title = "Tovik";
+  RendererChoice renderer = RendererChoice::Auto;
+  std::filesystem::path cacheDir;  // rasterised art kept between runs; empty: none
+  int pictureWorkers = -1;         // threads making pictures; -1: what the machine can spare
+  // How long a frame waits for pictures being made (negative: until they are there).
+  double pictureWaitMs = -1;
 };
 
 class Backend {
@@ -43,6 +54,9 @@ public:
   void present() { canvas_->present(); }
   void toggleFullscreen();
   bool vsync() const { return vsync_; }
+  // Which renderer was chosen and why, as logged.
+  const std::string& rendererNote() const { return rendererNote_; }
+  bool softwareRenderer() const { return software_; }
 
   SdlCanvas& canvas() { return *canvas_; }
   SdlAudio& audio() { return *audio_; }
@@ -52,9 +66,11 @@ public:
 private:
   void handle(const SDL_Event& e, bool dropInput);
   Point toPlay(double wx, double wy) const;
+  void chooseRenderer(const BackendOptions& opt);
 
   std::string error_;
-  bool sdlInit_ = false, ttfInit_ = false, vsync_ = false;
+  std::string rendererNote_;
+  bool sdlInit_ = false, ttfInit_ = false, vsync_ = false, software_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlCanvas> canvas_;

@@ -7,7 +7,12 @@
 
 namespace tovik {
 
-void Gameloader::onCreate() { arm(0, kLoadingFrames); }
+void Gameloader::onCreate() {
+  arm(0, kLoadingFrames);
+  // The loading screen's frames are the time to make the menus' art and the squad pitch ahead,
+  // asked for once the screen's own art is.
+  arm(1, 1);
+}
 
 void Gameloader::onDrawOverlay(Canvas& c) {
   const View& v = world().view();
@@ -29,8 +34,11 @@ void Gameloader::onDrawOverlay(Canvas& c) {
 }
 
 void Gameloader::onTimer(int k) {
+  if (k == 1) {
+    svc().canvas->loadGroup("menu");
+    svc().canvas->loadGroup("overig");
+  }
   if (k != 0) return;
-  svc().canvas->loadGroup("menu");
   world().gotoNextScreen();
 }
 
