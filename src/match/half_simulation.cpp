@@ -323,7 +323,9 @@ void simulateHalf(World& world, Component& controller, int& halves, MatchSim& si
   in.sentOff2 = sentOff2;
 
   world.suspendAllExcept(&controller);
-  world.resumeKinds({kind::playerdata, kind::opponent, kind::soundcontrol});
+  // The kick-off's screen-change effect runs its short course too: frozen, a half-shrunk picture
+  // of the screen would stand over the half's board until the board is tapped.
+  world.resumeKinds({kind::playerdata, kind::opponent, kind::soundcontrol, kind::transition2});
 
   const HalfOutcome out = decideHalf(sim, halves, in, *world.svc().random);
   Storage* storage = world.svc().storage;

@@ -1,6 +1,7 @@
 #include "match/scoreboard.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +23,9 @@ namespace {
 
 constexpr Color kInk = Color::rgb(27, 42, 74);
 constexpr int kBoardDepth = -950;  // above the player cards, below the header and the menu
+// While the half is played, the board covers the frozen screen, the effects and the controller's
+// plate, as the live view does.
+constexpr int kPlaybackDepth = -1002;
 
 SideBookings bookingsOf(const Globals& g, bool side1) {
   SideBookings b;
@@ -52,7 +56,7 @@ std::string cardName(const Globals& g, const char* key) {
 }
 
 void Scoreboard::onCreate() {
-  depth = kBoardDepth;
+  depth = kPlaybackDepth;
   x = kBoardX;
   y = kBoardY;
   matchexperience = true;
@@ -157,6 +161,7 @@ void Scoreboard::onTimer(int k) {
   if (k != kPlaybackEnd) return;
   matchexperience = false;
   shown = true;
+  depth = kBoardDepth;
   hitBox = Box{-kBoardW / 2, -kBoardH / 2, kBoardW / 2, kBoardH / 2};
 }
 
@@ -187,8 +192,18 @@ void Scoreboard::leaveMatch() {
 }
 
 void Scoreboard::onDraw(Canvas& c) {
-  if (!shown) return;
   World& w = world();
+  if (!shown) {
+    c.rect(0, 0, 1750, 1000, colors::black, 1, false);
+    drawPicture(c, w, "spr_reveal_bg", 875, 500, 1750, 1000);
+    for (auto [text, ty, font] : {std::tuple{std::string(halves == 0 ? "SECOND HALF" : "FIRST HALF"), 380.0, Font::Big40},
+                                  std::tuple{team1name + "  -  " + team2name, 470.0, Font::Body24}}) {
+      TextDraw d = centredText(text, font, 875, ty);
+      d.color = colors::white;
+      c.text(d);
+    }
+    return;
+  }
   drawPicture(c, w, "spr_panel", x, y, kBoardW, kBoardH);
   auto ink = [&](std::string text, Font font, double tx, double ty) {
     TextDraw d = centredText(std::move(text), font, tx, ty);
