@@ -64,7 +64,9 @@ TEST(ArtCache, AFileThatIsNotWhatWasWrittenIsAMiss) {
   const std::uint64_t key = artcache::key("<svg/>", p.w, p.h);
   const std::string good = encoded(key, p);
   auto setU32 = [](std::string s, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) s[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    char bytes[4];
+    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    s.replace(at, 4, bytes, 4);
     return s;
   };
   struct Case {
