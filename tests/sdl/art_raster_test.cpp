@@ -156,4 +156,33 @@ TEST_F(ArtRaster, RunnerSilhouetteIsSolidAndMoves) {
   for (size_t i = 0; i + 1 < masks.size(); ++i) EXPECT_NE(masks[i], masks[i + 1]) << "frames " << i << " and " << i + 1;
 }
 
+// The live screen leaves its colours to the game: the kit colours show through the header's two
+// windows, the commentary box is plain grey inside its outline so a tint gives the club's colour
+// unchanged, and every mood of the match background covers the whole screen.
+TEST_F(ArtRaster, LiveScreenLeavesItsColoursToTheGame) {
+  Surface header = rasterise(art.svg("spr_live_header", 0));
+  ASSERT_TRUE(header) << IMG_GetError();
+  for (int x : {280, 1054}) EXPECT_EQ(alphaAt(header.get(), x, 72), 0) << "header window at x " << x;
+  EXPECT_EQ(alphaAt(header.get(), 667, 72), 255) << "the middle under the clock is solid";
+
+  Surface box = rasterise(art.svg("spr_live_comment", 0));
+  ASSERT_TRUE(box) << IMG_GetError();
+  for (int y = 30; y < 125; y += 5)
+    for (int x = 30; x < 1070; x += 10) {
+      const auto* p = static_cast<const Uint8*>(box->pixels) + y * box->pitch + x * 4;
+      int hi = std::max({p[0], p[1], p[2]}), lo = std::min({p[0], p[1], p[2]});
+      ASSERT_LE(hi - lo, 4) << "coloured at " << x << "," << y;
+      ASSERT_GE(lo, 120) << "dark at " << x << "," << y;
+    }
+
+  const SpriteInfo* bg = art.find("spr_live_bg");
+  ASSERT_NE(bg, nullptr);
+  for (int frame = 0; frame < bg->frames; ++frame) {
+    Surface s = rasterise(art.svg("spr_live_bg", frame));
+    ASSERT_TRUE(s) << IMG_GetError();
+    Coverage c = coverage(s.get(), 0, s->w);
+    EXPECT_EQ(c.opaque, c.total) << "frame " << frame;
+  }
+}
+
 }  // namespace
