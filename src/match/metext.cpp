@@ -77,15 +77,14 @@ void Metext::onCreate() {
   Random& rnd = *svc().random;
   choose1 = static_cast<int>(rnd.irandomRange(0, 2));
   choose2 = static_cast<int>(rnd.irandomRange(3, 5));
-  for (Component* other : w.all(kind::metext))
-    if (other != this) other->destroy();
-
   CommentaryBoard* board = commentaryBoard(w);
   std::optional<std::string> line = board ? boxText(board->commentary) : std::nullopt;
-  if (!line) {
+  if (!line) {  // nothing to tell: the box on screen stays
     destroy();
     return;
   }
+  for (Component* other : w.all(kind::metext))
+    if (other != this) other->destroy();
   const CommentaryState& s = board->commentary;
   arm(kLife, s.interval);
   text = string_wrap_char_based_soft(*line, linechars, range);

@@ -72,6 +72,13 @@ TEST(Metext, ANewBoxReplacesTheOldAndThePlaybackEndTakesItAtOnce) {
   h.tw.run(1);
   EXPECT_EQ(h.boxes(), 1);
   EXPECT_EQ(h.box(), second);
+  // A box with nothing to tell (no outcome line loaded) goes at once and leaves the old one.
+  h.state().text_current = 2;
+  h.tw.world().create(kind::metext);
+  EXPECT_TRUE(second->alive());
+  h.tw.run(1);
+  EXPECT_EQ(h.boxes(), 1);
+  h.state().text_current = 0;
 
   h.board->matchexperience = false;
   h.tw.run(1);
