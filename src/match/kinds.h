@@ -21,4 +21,7 @@ inline constexpr char teamrating[] = "teamrating";
 inline constexpr char opponentrating[] = "opponentrating";
 inline constexpr char teamtalk[] = "teamtalk";
 
+// The commentary box of the live match: one line of the half's commentary typed out.
+inline constexpr char metext[] = "metext";
+
 }  // namespace tovik::kind

@@ -1,10 +1,11 @@
-// The match area: the opponent, the match controls and the scouting report.
+// The match area: the opponent, the match controls, the scouting report and the commentary box.
 #include "game/install.h"
 #include "game/screens.h"
 #include "match/clickmatchday.h"
 #include "match/field.h"
 #include "match/kinds.h"
 #include "match/matchdaypopup.h"
+#include "match/metext.h"
 #include "match/opponent.h"
 #include "match/runsim.h"
 #include "match/scoreboard.h"
@@ -21,6 +22,7 @@ void installMatch(Host& host) {
   w.registerKind<ClickMatchday>(kind::clickmatchday);
   w.registerKind<MatchdayPopup>(kind::matchdaypopup);
   w.registerKind<Scoreboard>(kind::scoreboard);
+  w.registerKind<Metext>(kind::metext);
   // The pitch panel brings the controller and the SCOUT button one frame after the screen opens.
   w.extendScreen(screen::Room4_team_matchprep, {{kind::field, 0, 0, {}}});
 }
