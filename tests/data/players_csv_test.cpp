@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "match/opponent.h"
 #include "support/data_dir.h"
 
 namespace {
@@ -191,19 +193,8 @@ TEST_F(PlayersCsv, EveryMarketBandOffersEveryPosition) {
 }
 
 TEST_F(PlayersCsv, OpponentStarterRowsAreDistinctMarketPlayersAndTheKeepersKeep) {
-  const std::vector<std::vector<int>> slots = {
-      {22, 29, 36, 43, 50, 70, 89, 117, 124, 150, 173},
-      {2, 9, 16, 19, 26},
-      {30, 37, 40, 44, 47},
-      {51, 54, 58, 61, 67},
-      {73, 77, 80, 84, 90},
-      {3, 6, 10, 13, 17},
-      {20, 27, 31, 33, 34},
-      {41, 52, 55, 59, 65},
-      {42, 60, 66, 92, 116},
-      {123, 130, 136, 146, 153},
-      {161, 165, 183, 182, 167},
-  };
+  // The rows the opponent draws its eleven from, slot 1 (the keeper) first.
+  const auto& slots = tovik::starterRows();
   std::set<int> seen;
   for (std::size_t s = 0; s < slots.size(); ++s) {
     for (int r : slots[s]) {
