@@ -25,6 +25,8 @@ constexpr double kTrophyDy = -150, kTrophySize = 190;
 constexpr double kNameDy = 0, kStarsDy = 68, kStyleDy = 132, kPrizeDy = 196;
 }  // namespace
 
+constexpr double kPrizeMaxW = 430;  // inside the panel's navy field
+
 int Tournament1B::starFrame(int difficulty) { return std::clamp(difficulty - 1, 0, 4); }
 
 void Tournament1B::onCreate() {
@@ -47,7 +49,11 @@ void Tournament1B::onDraw(Canvas& c) {
   drawShadowText(c, centredText(name, Font::Big40, x, y + kNameDy));
   drawPicture(c, w, kStars, x, y + kStarsDy, 300, 64, colors::white, 1, starFrame(difficulty));
   drawShadowText(c, centredText(styletext, Font::Body24, x, y + kStyleDy));
-  drawShadowText(c, centredText("GRAND PRIZE: " + prizetext, Font::Title32, x, y + kPrizeDy));
+  // The longest prize line ("22 M PER MATCH") is narrowed to stay inside the panel.
+  TextDraw prize = centredText("GRAND PRIZE: " + prizetext, Font::Title32, x, y + kPrizeDy);
+  const double width = c.textSize(prize.text, prize.font, -1, -1).w;
+  if (width > kPrizeMaxW) prize.scale = kPrizeMaxW / width;
+  drawShadowText(c, prize);
 }
 
 void Tournament1B::dumpFields(nlohmann::json& out) const {

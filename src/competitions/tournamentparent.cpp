@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "competitions/tournament1b.h"
 #include "game/global_keys.h"
 #include "platform/numbers.h"
 #include "platform/world.h"
@@ -119,7 +120,7 @@ void TournamentParent::onDraw(Canvas& c) {
   drawPicture(c, w, "spr_cuptile", x, y, kTileW, kTileH);
   drawPicture(c, w, "spr_trophy", x, y - 38, 170, 170, locked ? kLockedTrophy : colors::white, 1,
               static_cast<int>(cuplevel - 1));
-  drawPicture(c, w, "spr_stars", x, y + 72, 170, 34, colors::white, 1, difficulty);
+  drawPicture(c, w, "spr_stars", x, y + 72, 170, 34, colors::white, 1, Tournament1B::starFrame(difficulty));
   if (locked) drawPicture(c, w, "spr_cuptile_lock", x, y - 30, 120, 120);
   TextDraw t = centredText(cupname, nameFont(c, cupname), x, y + 112);
   t.color = managerlevel >= 11 ? kEliteGreen : colors::white;

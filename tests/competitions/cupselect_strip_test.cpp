@@ -124,6 +124,28 @@ TEST(CupSelectStripTest, TheStripsNamesAreTheCompetitions) {
   }
 }
 
+// A tile's stars light as many as the cup room's panel shows: difficulty 1 one star, 5 all five.
+TEST(CupSelectStripTest, TheStarsOfATileAreThoseOfItsCupRoom) {
+  const struct {
+    std::int64_t level;
+    int tile, frame;
+  } cases[] = {{0, 1, 0}, {4, 4, 1}, {5, 6, 2}, {8, 8, 3}, {11, 11, 4}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE("level " + std::to_string(k.level) + ", tile " + std::to_string(k.tile));
+    TestWorld tw = atCareerLevel(k.level);
+    openScreen(tw, "Room3_cupselect");
+    const TournamentParent* t = tile(tw, k.tile);
+    ASSERT_NE(t, nullptr);
+    bool found = false;
+    for (const DrawnSprite& d : tw.canvas().sprites())
+      if (d.name == "spr_stars" && approxEq(d.x, t->x)) {
+        found = true;
+        EXPECT_EQ(d.frame, k.frame);
+      }
+    EXPECT_TRUE(found);
+  }
+}
+
 TEST(CupSelectStripTest, TapOpensTheCupRoomAtOnceOnlyWhereTheTileIsOpen) {
   struct Case {
     std::int64_t level, cuplevel;
