@@ -353,7 +353,7 @@ void Scoreboard::countDownToPenalties() {
   tapped = true;
   g().set(global::final, final);
   world().resumeAll();
-  if (PlayerData* club = profile(world())) club->saveLineup();
+  if (PlayerData* club = profile(world())) club->arm(PlayerData::kSaveLineup, 2);
   g().set(global::talk, 0);
   arm(kShootout, 4);
 }
@@ -481,6 +481,15 @@ void Scoreboard::drawLive(Canvas& c) {
   c.rect(left, top, left + inW, top + 34, Color{kit2.r, kit2.g, kit2.b, 255}, 1, false);
   c.rect(left, top, split, top + 34, Color{kit1.r, kit1.g, kit1.b, 255}, 1, false);
   drawPicture(c, w, "spr_live_possession", px, py, 900, 64);
+  // The live condition bars.
+  for (auto [sprite, value, cx, fill] :
+       {std::tuple{"spr_live_fitness", drawfit, 260.0, Color::rgb(60, 190, 80)},
+        std::tuple{"spr_live_morale", drawmor, 640.0, Color::rgb(150, 70, 200)}}) {
+    constexpr double cy = 940;
+    const double bl = cx - 170 + 56, bt = cy - 35 + 20;
+    c.rect(bl, bt, bl + 272 * std::clamp(value, 0.0, 100.0) / 100.0, bt + 30, fill, 1, false);
+    drawPicture(c, w, sprite, cx, cy, 340, 70);
+  }
   // The skip button.
   drawPicture(c, w, "spr_panel", kSkipX, kSkipY, kSkipW, kSkipH);
   TextDraw skip = centredText(halves == 0 ? "SKIP TO FT" : "SKIP TO HT", Font::Body24, kSkipX, kSkipY);
