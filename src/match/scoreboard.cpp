@@ -483,18 +483,17 @@ void Scoreboard::drawLive(Canvas& c) {
   drawPicture(c, w, "spr_live_possession", px, py, 900, 64);
   // The live condition bars.
   for (auto [sprite, value, cx, fill] :
-       {std::tuple{"spr_live_fitness", drawfit, 260.0, Color::rgb(60, 190, 80)},
-        std::tuple{"spr_live_morale", drawmor, 640.0, Color::rgb(150, 70, 200)}}) {
-    constexpr double cy = 940;
+       {std::tuple{"spr_live_fitness", drawfit, 420.0, Color::rgb(60, 190, 80)},
+        std::tuple{"spr_live_morale", drawmor, 780.0, Color::rgb(150, 70, 200)}}) {
+    constexpr double cy = 670;
     const double bl = cx - 170 + 56, bt = cy - 35 + 20;
     c.rect(bl, bt, bl + 272 * std::clamp(value, 0.0, 100.0) / 100.0, bt + 30, fill, 1, false);
     drawPicture(c, w, sprite, cx, cy, 340, 70);
   }
   // The skip button.
-  drawPicture(c, w, "spr_panel", kSkipX, kSkipY, kSkipW, kSkipH);
-  TextDraw skip = centredText(halves == 0 ? "SKIP TO FT" : "SKIP TO HT", Font::Body24, kSkipX, kSkipY);
-  skip.color = kInk;
-  c.text(skip);
+  c.rect(kSkipX - kSkipW / 2, kSkipY - kSkipH / 2, kSkipX + kSkipW / 2, kSkipY + kSkipH / 2, kInk, 0.9, false);
+  c.rect(kSkipX - kSkipW / 2, kSkipY - kSkipH / 2, kSkipX + kSkipW / 2, kSkipY + kSkipH / 2, colors::white, 1, true);
+  shadowed(halves == 0 ? "SKIP TO FT" : "SKIP TO HT", Font::Body24, kSkipX, kSkipY, colors::white, kSkipW - 20);
   if (background) shadowed("LOSING CONNECTION! ", Font::Big40, 875, 600, Color::rgb(255, 50, 50), 0);
 }
 

@@ -41,7 +41,7 @@ class Scoreboard : public Component, public MatchPlayback, public CommentaryBoar
   static constexpr int kCountdown = 7;   // countDownToPenalties
   static constexpr int kShootout = 8;    // startShootout
   // Skip button of the live view.
-  static constexpr double kSkipX = 1580, kSkipY = 940, kSkipW = 280, kSkipH = 80;
+  static constexpr double kSkipX = 1420, kSkipY = 640, kSkipW = 220, kSkipH = 70;
   static constexpr double kBoardX = 875, kBoardY = 500, kBoardW = 820, kBoardH = 520;
 
   int halves = 1;                                       // 1 on the first half's board, 0 on the second's
