@@ -7,9 +7,12 @@
 
 #include "game/global_keys.h"
 #include "game/screens.h"
+#include "match/commentary.h"
 #include "match/kinds.h"
 #include "match/match_sim.h"
 #include "match/opponent.h"
+#include "platform/analytics.h"
+#include "platform/device.h"
 #include "platform/globals.h"
 #include "platform/random.h"
 #include "platform/world.h"
@@ -60,8 +63,9 @@ void Scoreboard::onCreate() {
   x = kBoardX;
   y = kBoardY;
   matchexperience = true;
+  hitBox = Box{kSkipX - x - kSkipW / 2, kSkipY - y - kSkipH / 2, kSkipX - x + kSkipW / 2, kSkipY - y + kSkipH / 2};
   playEffect(world(), sound::Soundwhistle1);
-  arm(kPlaybackEnd, kStandInFrames);
+  arm(kMinute, 200);
 }
 
 void Scoreboard::buildHalfTimeline(int controllerHalves, MatchSim& sim) {
@@ -126,6 +130,13 @@ void Scoreboard::buildHalfTimeline(int controllerHalves, MatchSim& sim) {
   sim.penaltyscoreteam1 = sim.penaltyscoreteam2 = sim.penaltymissteam1 = sim.penaltymissteam2 = 0;
   team1name = club ? club->managername : std::string();
   team2name = opponent ? opponent->managername : std::string();
+  minuut = second ? 45 : 0;
+  drawfit = sim.startfitness;
+  drawmor = sim.startmorale;
+  // The background's mood follows the match: the same match always shows the same frame.
+  mood = static_cast<int>((static_cast<std::uint64_t>(team1goals) * 7 + static_cast<std::uint64_t>(team2goals) * 3 +
+                           static_cast<std::uint64_t>(lastminute)) % 4);
+  setKickOffText(w, commentary, second);
 
   // The match statistics and what the second half's board and the player cards read.
   gl.set(global::shots1, t.match.shots1);
@@ -154,19 +165,218 @@ void Scoreboard::buildHalfTimeline(int controllerHalves, MatchSim& sim) {
 }
 
 void Scoreboard::onTimer(int k) {
-  if (k == kCloseBoard) {
-    destroy();
+  CommentaryState& s = commentary;
+  switch (k) {
+    case kCloseBoard: destroy(); return;
+    case kMinute: tickMatchMinute(); return;
+    case kDeferred: playDeferredOpponentEvent(); return;
+    case kOutcome:
+      s.scene1 = false;
+      s.text_current = 2;
+      openCommentaryBox(world());
+      return;
+    case kEventCard: s.scene2 = false; return;
+    case kEndPlayback:
+      if (!ended) endPlayback(false, true);
+      return;
+    case kCountdown: countDownToPenalties(); return;
+    case kShootout: startShootout(); return;
+    default: return;
+  }
+}
+
+void Scoreboard::onStep() {
+  const Device* d = svc().device;
+  if (!ended && d && d->paused()) {
+    background = true;
+    arm(kEndPlayback, 360);
+  }
+}
+
+void Scoreboard::tickMatchMinute() {
+  CommentaryState& s = commentary;
+  if (ended) {
+    s.comline.clear();
+    comline2.clear();
     return;
   }
-  if (k != kPlaybackEnd) return;
+  World& w = world();
+  Random& rnd = *svc().random;
+  s.comline.clear();
+  comline2.clear();
+  ++minuut;
+  s.type1 = s.type2 = 0;
+  s.scene1 = s.scene2 = false;
+  if (!gifted && minuut > 70) rnd.irandomRange(0, 45);  // the water-bottle gift comes later
+  const int posStep = rnd.choose({0, 0, 1, 1, 2, 3, 5, 7});
+  drawpos += drawpos < pos1 ? posStep : -posStep;
+  const int condStep = rnd.choose({1, 2, 3, 0});
+  if (const PlayerData* club = profile(w)) {
+    drawfit += drawfit < club->fitness ? condStep : -condStep;
+    drawmor += drawmor < club->morale ? condStep : -condStep;
+  }
+  if (minuut == lastminute) arm(kMinute, 120);
+  else if (minuut < lastminute) arm(kMinute, 30);
+  else endPlayback(false, false);
+  s.specialtype = 0;
+
+  const bool has1 = !goaltime_array_team1[minuut].empty();
+  const bool has2 = !goaltime_array_team2[minuut].empty();
+  bool started1 = false;
+  if (has1) {
+    startEntry(1);
+    started1 = true;
+  } else if (minuut == 17 && !has2) {
+    startFiller(1);
+  }
+  if (has2) {
+    if (!started1) {
+      startEntry(2);
+    } else {
+      arm(kDeferred, s.type1 == event_kind::missedChance ? 440 : 580);
+    }
+  } else if (minuut == 57 && !has1) {
+    startFiller(2);
+  }
+  if (s.teamkleur == 1) {
+    resolvePlayer(1);
+    me_loadcommentary(w, s);
+    number1 = 0;
+  } else if (s.teamkleur == 2) {
+    resolvePlayer(2);
+    me_loadcommentary(w, s);
+    number2 = 0;
+  }
+}
+
+void Scoreboard::startEntry(int side) {
+  CommentaryState& s = commentary;
+  const EventEntry& e = (side == 1 ? goaltime_array_team1 : goaltime_array_team2)[minuut];
+  s.teamkleur = side;
+  s.scene1 = s.scene2 = true;
+  std::string text = std::to_string(e.kind) + eventText(e);
+  if (side == 1) {
+    s.comline = std::move(text);
+    s.type1 = e.kind;
+    number1 = e.number;
+  } else {
+    comline2 = std::move(text);
+    s.type2 = e.kind;
+    number2 = e.number;
+  }
+  s.text_current = 3;
+  arm(kMinute, e.kind == event_kind::missedChance ? 460 : 600);
+  arm(kEventCard, 400);
+  arm(kOutcome, 200);
+  if (e.kind == event_kind::openPlayGoal || e.kind == event_kind::penaltyGoal) {
+    const char* key = side == 1 ? global::megoal1 : global::megoal2;
+    g().set(key, g().integer(key) + 1);
+  }
+}
+
+void Scoreboard::startFiller(int side) {
+  CommentaryState& s = commentary;
+  s.text_current = 3;
+  s.teamkleur = side;
+  (side == 1 ? s.type1 : s.type2) = kFillerKind;
+  (side == 1 ? number1 : number2) = 0;
+  s.specialtype = 9;
+  s.scene1 = s.scene2 = true;
+  arm(kMinute, 400);
+  arm(kOutcome, 200);
+}
+
+void Scoreboard::resolvePlayer(int side) {
+  const int number = side == 1 ? number1 : number2;
+  std::string name = "Academy player";
+  if (number != 0) {
+    name = std::to_string(number);
+    World& w = world();
+    if (side == 1) {
+      if (const PlayerData* club = profile(w)) {
+        for (std::size_t i = 1; i <= 11; ++i)
+          if (club->pnumber[i] == number) {
+            name = club->p[i];
+            break;
+          }
+      }
+    } else if (const Opponent* o = w.first<Opponent>()) {
+      for (std::size_t i = 0; i < 11; ++i)
+        if (o->pnumber[i] == number) {
+          name = o->p[i];
+          break;
+        }
+    }
+  }
+  (side == 1 ? commentary.playername : commentary.playername2) = std::move(name);
+}
+
+void Scoreboard::playDeferredOpponentEvent() {
+  cancel(kMinute);
+  startEntry(2);
+  commentary.comline.clear();
+  resolvePlayer(2);
+  me_loadcommentary(world(), commentary);
+  number2 = 0;
+}
+
+void Scoreboard::endPlayback(bool skipped, bool byPause) {
+  if (ended) return;
+  ended = true;
   matchexperience = false;
   shown = true;
   depth = kBoardDepth;
   hitBox = Box{-kBoardW / 2, -kBoardH / 2, kBoardW / 2, kBoardH / 2};
+  World& w = world();
+  const bool second = halves == 0;
+  if (!byPause) {
+    playEffect(w, sound::Soundwhistle1);
+    const std::string id = std::string("Matchexperience:") + (skipped ? "skip:" : "fully watched:") +
+                           (second ? "2nd half" : "1st half");
+    if (svc().analytics) svc().analytics->event(id);
+  }
+  if (skipped || byPause) g().set(global::final, final);
+  if (second && !byPause && g().integer(global::friendly) == 0 && team1goals == team2goals) {
+    tapped = false;
+    countingDown = true;
+    arm(kCountdown, 60);
+  }
 }
 
+void Scoreboard::countDownToPenalties() {
+  if (tapped) return;
+  if (time >= 1) {
+    --time;
+    arm(kCountdown, 60);
+    return;
+  }
+  tapped = true;
+  g().set(global::final, final);
+  world().resumeAll();
+  if (PlayerData* club = profile(world())) club->arm(PlayerData::kSaveLineup, 2);
+  g().set(global::talk, 0);
+  arm(kShootout, 4);
+}
+
+// The penalty shoot-out is not played yet: asking for it only answers the countdown, and the
+// board's next tap leaves the match like a decided one.
+void Scoreboard::startShootout() {
+  tapped = true;
+  cancel(kCountdown);
+}
+
+bool Scoreboard::scoreShown() const { return world().first<Metext>() == nullptr; }
+
 void Scoreboard::onTap(Point) {
-  if (!shown || closing) return;
+  if (!ended) {
+    endPlayback(true, false);
+    return;
+  }
+  if (closing) return;
+  if (countingDown && !tapped) {
+    startShootout();
+    return;
+  }
   if (halves == 0) {
     leaveMatch();
     return;
@@ -193,15 +403,8 @@ void Scoreboard::leaveMatch() {
 
 void Scoreboard::onDraw(Canvas& c) {
   World& w = world();
-  if (!shown) {
-    c.rect(0, 0, 1750, 1000, colors::black, 1, false);
-    drawPicture(c, w, "spr_reveal_bg", 875, 500, 1750, 1000);
-    for (auto [text, ty, font] : {std::tuple{std::string(halves == 0 ? "SECOND HALF" : "FIRST HALF"), 380.0, Font::Big40},
-                                  std::tuple{team1name + "  -  " + team2name, 470.0, Font::Body24}}) {
-      TextDraw d = centredText(text, font, 875, ty);
-      d.color = colors::white;
-      c.text(d);
-    }
+  if (!ended) {
+    drawLive(c);
     return;
   }
   drawPicture(c, w, "spr_panel", x, y, kBoardW, kBoardH);
@@ -238,6 +441,62 @@ void Scoreboard::onDraw(Canvas& c) {
   }
 }
 
+void Scoreboard::drawLive(Canvas& c) {
+  World& w = world();
+  const Globals& gl = g();
+  c.rect(0, 0, 1750, 1000, colors::black, 1, false);
+  drawPicture(c, w, "spr_live_bg", 875, 500, 1750, 1000, colors::white, 1, mood);
+  // The header: the kit colours behind its two windows, then the header and the names.
+  const Color kit1 = Color::fromArgb(static_cast<std::uint32_t>(gl.integer(global::color1)));
+  const Color kit2 = Color::fromArgb(static_cast<std::uint32_t>(gl.integer(global::color2)));
+  constexpr double hx = 208, hy = 125;
+  c.rect(hx + 20, hy + 14, hx + 540, hy + 98, kit1, kit1.a / 255.0, false);
+  c.rect(hx + 794, hy + 14, hx + 1314, hy + 98, kit2, kit2.a / 255.0, false);
+  drawPicture(c, w, "spr_live_header", hx + 667, hy + 65, 1334, 130);
+  auto shadowed = [&](const std::string& text, Font font, double tx, double ty, Color ink, double maxW) {
+    TextDraw d = centredText(text, font, tx, ty);
+    const double width = c.textSize(d.text, d.font, -1, -1).w;
+    if (maxW > 0 && width > maxW) d.scale = maxW / width;
+    TextDraw sh = d;
+    sh.x += 3;
+    sh.y += 3;
+    sh.color = colors::black;
+    c.text(sh);
+    d.color = ink;
+    c.text(d);
+  };
+  shadowed(team1name, Font::Title32, hx + 280, hy + 56, colors::white, 480);
+  shadowed(team2name, Font::Title32, hx + 1054, hy + 56, colors::white, 480);
+  drawPicture(c, w, "spr_live_clock", 875, hy + 56, 240, 100);
+  shadowed(std::to_string(minuut) + "'", Font::Title32, 875 + 34, hy + 56, colors::white, 130);
+  if (scoreShown()) {
+    drawPicture(c, w, "spr_live_score", 875, 330, 360, 150);
+    shadowed(std::to_string(gl.integer(global::megoal1)), Font::Big40, 875 - 90, 325, colors::white, 0);
+    shadowed(std::to_string(gl.integer(global::megoal2)), Font::Big40, 875 + 90, 325, colors::white, 0);
+  }
+  // The possession bar: side 1's colour from the left, over side 2's.
+  constexpr double px = 875, py = 470, inW = 876;
+  const double left = px - 450 + 12, top = py - 32 + 12;
+  const double split = left + inW * std::clamp(drawpos, 0, 100) / 100.0;
+  c.rect(left, top, left + inW, top + 34, Color{kit2.r, kit2.g, kit2.b, 255}, 1, false);
+  c.rect(left, top, split, top + 34, Color{kit1.r, kit1.g, kit1.b, 255}, 1, false);
+  drawPicture(c, w, "spr_live_possession", px, py, 900, 64);
+  // The live condition bars.
+  for (auto [sprite, value, cx, fill] :
+       {std::tuple{"spr_live_fitness", drawfit, 420.0, Color::rgb(60, 190, 80)},
+        std::tuple{"spr_live_morale", drawmor, 780.0, Color::rgb(150, 70, 200)}}) {
+    constexpr double cy = 670;
+    const double bl = cx - 170 + 56, bt = cy - 35 + 20;
+    c.rect(bl, bt, bl + 272 * std::clamp(value, 0.0, 100.0) / 100.0, bt + 30, fill, 1, false);
+    drawPicture(c, w, sprite, cx, cy, 340, 70);
+  }
+  // The skip button.
+  c.rect(kSkipX - kSkipW / 2, kSkipY - kSkipH / 2, kSkipX + kSkipW / 2, kSkipY + kSkipH / 2, kInk, 0.9, false);
+  c.rect(kSkipX - kSkipW / 2, kSkipY - kSkipH / 2, kSkipX + kSkipW / 2, kSkipY + kSkipH / 2, colors::white, 1, true);
+  shadowed(halves == 0 ? "SKIP TO FT" : "SKIP TO HT", Font::Body24, kSkipX, kSkipY, colors::white, kSkipW - 20);
+  if (background) shadowed("LOSING CONNECTION! ", Font::Big40, 875, 600, Color::rgb(255, 50, 50), 0);
+}
+
 void Scoreboard::dumpFields(nlohmann::json& out) const {
   out["matchexperience"] = matchexperience;
   out["halves"] = halves;
@@ -258,6 +517,19 @@ void Scoreboard::dumpFields(nlohmann::json& out) const {
   out["noname"] = noname;
   out["dropped"] = dropped;
   out["shown"] = shown;
+  out["minuut"] = minuut;
+  out["comline"] = commentary.comline;
+  out["comline2"] = comline2;
+  out["type1"] = commentary.type1;
+  out["type2"] = commentary.type2;
+  out["teamkleur"] = commentary.teamkleur;
+  out["text_current"] = commentary.text_current;
+  out["drawpos"] = drawpos;
+  out["drawfit"] = drawfit;
+  out["drawmor"] = drawmor;
+  out["background"] = background;
+  out["time"] = time;
+  out["tapped"] = tapped;
   out["team1name"] = team1name;
   out["team2name"] = team2name;
   listJson(goaltime_array_team1, out["goaltime_array_team1"]);

@@ -3,9 +3,12 @@
 // the half report into the half's timeline and statistics, then plays the half back and shows the
 // half's board.
 //
-// Until the playback is built, the board stands in for it: it keeps `matchexperience` true for
-// the playback's length and then shows a plain board with the score, both names and the half's
-// statistics. A tap on the second half's board leaves the match.
+// The playback runs minute by minute: a clock, the live score, two commentary lines per event
+// (build-up, then outcome), fillers in quiet minutes 17 and 57, the possession and condition bars.
+// It ends after its last minute, on a tap (skip), or 360 frames after the app came back from the
+// background. Then a plain board shows the score, both names and the half's statistics. A tap on
+// the second half's board leaves the match; after a level cup match a countdown to penalties runs
+// first.
 //
 // The first half's board leaves its two lists for the second half's board in the globals
 // goaltime1sthalf_array_team1 and goaltime1sthalf_array_team2, each a text read back with
@@ -14,6 +17,7 @@
 #include <string>
 
 #include "match/half_timeline.h"
+#include "match/metext.h"
 #include "platform/component.h"
 #include "shell/effects/match_playback.h"
 
@@ -25,13 +29,19 @@ struct MatchSim;
 // The player a card global names: its text, or "" when it holds the number 0 (no card).
 std::string cardName(const Globals& g, const char* key);
 
-class Scoreboard : public Component, public MatchPlayback {
+class Scoreboard : public Component, public MatchPlayback, public CommentaryBoard {
  public:
-  static constexpr int kPlaybackEnd = 0;  // the stand-in playback is over: the board shows
-  static constexpr int kCloseBoard = 1;   // the half-time board goes, 2 frames after its tap
-  // The first minute of the playback comes 200 frames after the board; the stand-in lasts that
-  // and three seconds more.
-  static constexpr int kStandInFrames = 200 + 60 * 3;
+  // Timers.
+  static constexpr int kCloseBoard = 1;  // the half-time board goes, 2 frames after its tap
+  static constexpr int kMinute = 2;      // tickMatchMinute
+  static constexpr int kDeferred = 3;    // playDeferredOpponentEvent
+  static constexpr int kOutcome = 4;     // openOutcomeLine
+  static constexpr int kEventCard = 5;   // openEventCard
+  static constexpr int kEndPlayback = 6; // the app was paused: the half ends
+  static constexpr int kCountdown = 7;   // countDownToPenalties
+  static constexpr int kShootout = 8;    // startShootout
+  // Skip button of the live view.
+  static constexpr double kSkipX = 1420, kSkipY = 640, kSkipW = 220, kSkipH = 70;
   static constexpr double kBoardX = 875, kBoardY = 500, kBoardW = 820, kBoardH = 520;
 
   int halves = 1;                                       // 1 on the first half's board, 0 on the second's
@@ -48,11 +58,25 @@ class Scoreboard : public Component, public MatchPlayback {
   std::string noname = kAcademyPlayer;
   TimelineList goaltime_array_team1, goaltime_array_team2;
   int dropped = 0;     // entries that found no minute
-  bool shown = false;  // the stand-in board is on screen
+  bool shown = false;  // the board is on screen (the playback is over)
+  // The playback.
+  int minuut = 0;             // the clock: 0 on the first half's board, 45 on the second's
+  std::string comline2;       // side 2's event text of this minute ("" for none)
+  int number1 = 0, number2 = 0;  // this minute's event player numbers of side 1 and side 2
+  int drawpos = 50;           // the possession bar, percent of side 1
+  double drawfit = 0, drawmor = 0;  // the live condition bars
+  bool gifted = false;
+  bool background = false;    // the app was paused during the playback
+  bool ended = false;         // the playback is over
+  int time = 15;              // countdown to penalties, steps of 60 frames
+  bool tapped = false;        // the countdown has been answered
+  bool countingDown = false;  // the countdown to penalties runs or ran
+  int mood = 0;               // frame of the live background
   bool closing = false;  // the half-time board was tapped away
   std::string team1name, team2name;
 
   void onCreate() override;
+  void onStep() override;
   void onTimer(int k) override;
   void onTap(Point) override;
   void onDraw(Canvas& c) override;
@@ -63,8 +87,21 @@ class Scoreboard : public Component, public MatchPlayback {
   // counted down to 0 as the penalties are placed.
   void buildHalfTimeline(int controllerHalves, MatchSim& sim);
 
+  // The live score as shown: hidden (false) while a commentary box is open.
+  bool scoreShown() const;
+  // The playback's operations.
+  void tickMatchMinute();
+  void playDeferredOpponentEvent();
+  void endPlayback(bool skipped, bool byPause);
+  void startShootout();
+
  private:
   void leaveMatch();
+  void startEntry(int side);
+  void startFiller(int side);
+  void resolvePlayer(int side);
+  void countDownToPenalties();
+  void drawLive(Canvas& c);
 };
 
 }  // namespace tovik

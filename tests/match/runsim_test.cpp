@@ -312,7 +312,7 @@ TEST(Runsim, TheHalfTimeClockStartsTheSecondHalfAfter61TicksAndTwoFrames) {
   tw.run(5);
   auto* board = tw.first<Scoreboard>();
   ASSERT_NE(board, nullptr);
-  ASSERT_TRUE(tw.runUntil(2000, [&] { return !board->matchexperience; }));
+  ASSERT_TRUE(tw.runUntil(40000, [&] { return !board->matchexperience; }));
   EXPECT_EQ(r.time, 60);
   ASSERT_TRUE(tw.runUntil(60, [&] { return r.time == 59; }));
   tw.run(59);
@@ -345,7 +345,7 @@ TEST(Runsim, TheClockHoldsDuringAPlaybackAndATeamTalk) {
   ASSERT_NE(board, nullptr);
   EXPECT_TRUE(board->matchexperience);
   // While the board plays the half back the clock stands; once the playback is over it counts.
-  ASSERT_TRUE(tw.runUntil(2000, [&] { return !board->matchexperience; }));
+  ASSERT_TRUE(tw.runUntil(40000, [&] { return !board->matchexperience; }));
   EXPECT_EQ(r.time, 60);
   board->matchexperience = true;
   tw.run(600);

@@ -1,6 +1,6 @@
 // The half simulation in the game and the half's board: what a half leaves in the globals, the
-// profile, the opponent and the settings, the board's stand-in for the playback and the way out of
-// the match from the second half's board.
+// profile, the opponent and the settings, the board after the playback and the way out of the
+// match from the second half's board.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -91,12 +91,12 @@ TEST(Scoreboard, FirstHalfLeavesItsReportAndABoard) {
                       c->isA(kind::soundcontrol) || c->isA(kind::scoreboard);
     EXPECT_EQ(c->active(), runs) << c->kind();
   }
-  // The stand-in playback, then the half-time board.
-  m.tw.run(Scoreboard::kStandInFrames - 1);
+  // The playback, then the half-time board.
+  m.tw.run(200);
   EXPECT_TRUE(b->matchexperience);
   EXPECT_FALSE(m.tw.drewText("HALF TIME"));
-  m.tw.run(2);
-  EXPECT_FALSE(b->matchexperience);
+  ASSERT_TRUE(m.tw.runUntil(40000, [&] { return !b->matchexperience; }));
+  m.tw.run(1);
   EXPECT_TRUE(m.tw.drewText("HALF TIME"));
   EXPECT_TRUE(m.tw.drewText(std::to_string(b->team1goalsdraw) + " - " + std::to_string(b->team2goalsdraw)));
   EXPECT_TRUE(m.tw.drewText("POSSESSION"));
@@ -123,6 +123,7 @@ TEST(Scoreboard, MatchTypeMarksTheMatchUnderWay) {
 TEST(Scoreboard, SecondHalfBoardCarriesTheMatchAndLeavesIt) {
   for (const std::string& backroom : {std::string(screen::Room2_mainmenu), std::string("Nowhere")}) {
     Match m;
+    m.tw.globals().set(global::friendly, 1);  // a friendly: a level score needs no penalties
     m.tw.globals().set(global::backroom, backroom);
     m.half();
     const int shots1 = m.board()->shots1 - m.sim.penaltyscoreteam1 - m.sim.penaltymissteam1;
@@ -145,8 +146,9 @@ TEST(Scoreboard, SecondHalfBoardCarriesTheMatchAndLeavesIt) {
     EXPECT_EQ(g.integer(global::possesion1) + g.integer(global::possesion2), 100);
     EXPECT_GE(g.integer(global::shots1), shots1);
     for (const auto& [minute, e] : b->goaltime_array_team1.entries()) EXPECT_GE(minute, 46);
-    // The stand-in ends on the full-time board; a tap on it leaves the match.
-    m.tw.run(Scoreboard::kStandInFrames + 1);
+    // The playback ends on the full-time board; a tap on it leaves the match.
+    ASSERT_TRUE(m.tw.runUntil(40000, [&] { return !b->matchexperience; }));
+    m.tw.run(1);
     EXPECT_TRUE(m.tw.drewText("FULL TIME"));
     g.set(global::yellowcardc, "Booked Too");
     ASSERT_TRUE(m.tw.tapOn(kind::scoreboard));
