@@ -24,4 +24,18 @@ inline constexpr char teamtalk[] = "teamtalk";
 // The commentary box of the live match: one line of the half's commentary typed out.
 inline constexpr char metext[] = "metext";
 
+// What the live match shows besides the board and the commentary: the event card of a goal, card
+// or penalty, the live marker by the clock, and three figures that cross the pitch.
+inline constexpr char playerface[] = "playerface";
+inline constexpr char livesim[] = "livesim";
+inline constexpr char fieldrunnersmal[] = "fieldrunnersmal";
+inline constexpr char fieldflyer[] = "fieldflyer";
+inline constexpr char fieldrunner[] = "fieldrunner";
+
+// The penalty shoot-out after a level cup match, its two rows of kick marks, and the toggle of the
+// second half's board between the half's and the whole match's statistics.
+inline constexpr char tiebreak[] = "tiebreak";
+inline constexpr char penaltybar[] = "penaltybar";
+inline constexpr char switchdata[] = "switchdata";
+
 }  // namespace tovik::kind

@@ -1,6 +1,7 @@
 #include "match/result_booking.h"
 
 #include "match/match_sim.h"
+#include "match/scoreboard.h"
 #include "platform/world.h"
 
 namespace tovik {
@@ -9,6 +10,11 @@ namespace tovik {
 void bookMatchResult(World& world, const MatchSim& sim) {
   (void)world;
   (void)sim;
+}
+
+void bookShootoutResult(World& world, int score1, int score2) {
+  if (auto* board = world.first<Scoreboard>())
+    board->line = score1 > score2 ? "YOU WON ON PENALTIES!" : "YOU LOST ON PENALTIES!";
 }
 
 }  // namespace tovik

@@ -66,6 +66,22 @@ void Scoreboard::onCreate() {
   hitBox = Box{kSkipX - x - kSkipW / 2, kSkipY - y - kSkipH / 2, kSkipX - x + kSkipW / 2, kSkipY - y + kSkipH / 2};
   playEffect(world(), sound::Soundwhistle1);
   arm(kMinute, 200);
+  createLiveExtras();
+}
+
+// The live marker by the clock and the three figures crossing the pitch live as long as the
+// playback; they go by themselves when it ends.
+void Scoreboard::createLiveExtras() {
+  World& w = world();
+  const struct {
+    const char* kind;
+    double x, y;
+  } extras[] = {{kind::livesim, 875 + 210, 181},
+                {kind::fieldrunnersmal, 200, 500},
+                {kind::fieldflyer, 500, 300},
+                {kind::fieldrunner, 1500, 600}};
+  for (const auto& e : extras)
+    if (w.kindExists(e.kind)) w.create(e.kind, e.x, e.y);
 }
 
 void Scoreboard::buildHalfTimeline(int controllerHalves, MatchSim& sim) {
@@ -175,7 +191,10 @@ void Scoreboard::onTimer(int k) {
       s.text_current = 2;
       openCommentaryBox(world());
       return;
-    case kEventCard: s.scene2 = false; return;
+    case kEventCard:
+      if (world().kindExists(kind::playerface)) world().create(kind::playerface, Metext::kBoxX, Metext::kBoxY);
+      s.scene2 = false;
+      return;
     case kEndPlayback:
       if (!ended) endPlayback(false, true);
       return;
@@ -335,7 +354,10 @@ void Scoreboard::endPlayback(bool skipped, bool byPause) {
                            (second ? "2nd half" : "1st half");
     if (svc().analytics) svc().analytics->event(id);
   }
-  if (skipped || byPause) g().set(global::final, final);
+  if (skipped || byPause) {
+    g().set(global::final, final);
+    w.removeAll(kind::playerface);
+  }
   if (second && !byPause && g().integer(global::friendly) == 0 && team1goals == team2goals) {
     tapped = false;
     countingDown = true;
@@ -358,11 +380,11 @@ void Scoreboard::countDownToPenalties() {
   arm(kShootout, 4);
 }
 
-// The penalty shoot-out is not played yet: asking for it only answers the countdown, and the
-// board's next tap leaves the match like a decided one.
 void Scoreboard::startShootout() {
   tapped = true;
   cancel(kCountdown);
+  World& w = world();
+  if (w.kindExists(kind::tiebreak) && !w.exists(kind::tiebreak)) w.create(kind::tiebreak);
 }
 
 bool Scoreboard::scoreShown() const { return world().first<Metext>() == nullptr; }

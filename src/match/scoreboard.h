@@ -73,6 +73,7 @@ class Scoreboard : public Component, public MatchPlayback, public CommentaryBoar
   bool countingDown = false;  // the countdown to penalties runs or ran
   int mood = 0;               // frame of the live background
   bool closing = false;  // the half-time board was tapped away
+  std::string line;      // the shoot-out's result line, "" until it is decided
   std::string team1name, team2name;
 
   void onCreate() override;
@@ -97,6 +98,7 @@ class Scoreboard : public Component, public MatchPlayback, public CommentaryBoar
 
  private:
   void leaveMatch();
+  void createLiveExtras();
   void startEntry(int side);
   void startFiller(int side);
   void resolvePlayer(int side);
