@@ -308,7 +308,10 @@ void Scoreboard::startFiller(int side) {
 void Scoreboard::resolvePlayer(int side) {
   const int number = side == 1 ? number1 : number2;
   std::string name = "Academy player";
-  if (number != 0) {
+  const std::string face = "Spr_player_" + std::to_string(number);
+  if (number == 0) {
+    spriteName = "Spr_player_1";
+  } else {
     name = std::to_string(number);
     World& w = world();
     if (side == 1) {
@@ -316,6 +319,7 @@ void Scoreboard::resolvePlayer(int side) {
         for (std::size_t i = 1; i <= 11; ++i)
           if (club->pnumber[i] == number) {
             name = club->p[i];
+            spriteName = face;
             break;
           }
       }
@@ -323,6 +327,7 @@ void Scoreboard::resolvePlayer(int side) {
       for (std::size_t i = 0; i < 11; ++i)
         if (o->pnumber[i] == number) {
           name = o->p[i];
+          spriteName = face;
           break;
         }
     }
@@ -418,6 +423,8 @@ void Scoreboard::leaveMatch() {
   for (const char* k : {global::yellowcard1, global::yellowcard2, global::yellowcard3, global::yellowcarda,
                         global::yellowcardb, global::yellowcardc})
     gl.set(k, 0);
+  World& w = world();
+  if (gl.integer(global::winner) != 0 && w.kindExists(kind::rewards)) w.create(kind::rewards);
   const std::string back = gl.text(global::backroom);
   world().gotoScreen(!back.empty() && world().screenExists(back) ? back
                                                                  : std::string(screen::Room3_cupselect));
@@ -552,6 +559,8 @@ void Scoreboard::dumpFields(nlohmann::json& out) const {
   out["background"] = background;
   out["time"] = time;
   out["tapped"] = tapped;
+  out["line"] = line;
+  out["spriteName"] = spriteName;
   out["team1name"] = team1name;
   out["team2name"] = team2name;
   listJson(goaltime_array_team1, out["goaltime_array_team1"]);

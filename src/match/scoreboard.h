@@ -74,6 +74,7 @@ class Scoreboard : public Component, public MatchPlayback, public CommentaryBoar
   int mood = 0;               // frame of the live background
   bool closing = false;  // the half-time board was tapped away
   std::string line;      // the shoot-out's result line, "" until it is decided
+  std::string spriteName = "Spr_player_1";  // the portrait the next event card shows
   std::string team1name, team2name;
 
   void onCreate() override;
