@@ -9,6 +9,7 @@
 #include "match/kinds.h"
 #include "match/match_sim.h"
 #include "match/opponent.h"
+#include "match/metext.h"
 #include "match/scoreboard.h"
 #include "platform/globals.h"
 #include "platform/numbers.h"
@@ -349,7 +350,10 @@ void simulateHalf(World& world, Component& controller, int& halves, MatchSim& si
   gl.set(global::team2chances, out.chances2);
   writeCondition(club, opponent, sim);
 
-  if (auto* board = world.create<Scoreboard>(kind::scoreboard)) board->buildHalfTimeline(halves, sim);
+  if (auto* board = world.create<Scoreboard>(kind::scoreboard)) {
+    board->buildHalfTimeline(halves, sim);
+    openCommentaryBox(world);  // the half's kick-off line
+  }
 
   applyHalfLimits(sim);
   writeCondition(club, opponent, sim);

@@ -78,18 +78,15 @@ std::string storedClubFault(TestWorld& tw) {
 }
 
 // Takes the game home as a player would, from wherever it stands: closes what is open, goes
-// through the start-up (consent, a shirt colour, the title) or taps the menu's home button.
+// through the start-up (consent, a shirt colour, the title) or taps the menu's home button. A
+// match under way has no menu: it is played on (PLAY for the next half, the board's taps to skip
+// and close) until it is left.
 bool reachHome(TestWorld& tw) {
   const char* const ways[] = {"closemanagername", "closeplayercard", "closeplayerbuy", "closespecialbuy",
                               "gdprscreen_1",     "tutorialgreen",   "logo",           "tutorialhome",
-                              "homebutton"};
-  for (int guard = 0; guard < 40; ++guard) {
+                              "homebutton",       "scoreboard",      "runsim"};
+  for (int guard = 0; guard < 120; ++guard) {
     if (tw.currentScreen() == screen::Room2_mainmenu) return true;
-    // A half's board has no way off it yet: the match is left by quitting the game.
-    if (tw.currentScreen() == screen::Room4_team_matchprep && tw.first("scoreboard")) {
-      tw.restart();
-      continue;
-    }
     tw.run(60);  // lets a screen finish appearing (the colours show late, the menu fades in)
     for (const char* kind : ways)
       if (tw.tapOn(kind)) break;
