@@ -9,6 +9,7 @@
 #include "match/opponent.h"
 #include "match/runsim.h"
 #include "match/scoreboard.h"
+#include "match/switchdata.h"
 #include "platform/host.h"
 #include "platform/world.h"
 
@@ -23,6 +24,7 @@ void installMatch(Host& host) {
   w.registerKind<MatchdayPopup>(kind::matchdaypopup);
   w.registerKind<Scoreboard>(kind::scoreboard);
   w.registerKind<Metext>(kind::metext);
+  w.registerKind<Switchdata>(kind::switchdata);
   // The pitch panel brings the controller and the SCOUT button one frame after the screen opens.
   w.extendScreen(screen::Room4_team_matchprep, {{kind::field, 0, 0, {}}});
 }

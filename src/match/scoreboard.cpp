@@ -7,6 +7,7 @@
 
 #include "game/global_keys.h"
 #include "game/screens.h"
+#include "match/board_view.h"
 #include "match/commentary.h"
 #include "match/kinds.h"
 #include "match/match_sim.h"
@@ -60,8 +61,8 @@ std::string cardName(const Globals& g, const char* key) {
 
 void Scoreboard::onCreate() {
   depth = kPlaybackDepth;
-  x = kBoardX;
-  y = kBoardY;
+  x = boardlayout::kX;
+  y = boardlayout::kY;
   matchexperience = true;
   hitBox = Box{kSkipX - x - kSkipW / 2, kSkipY - y - kSkipH / 2, kSkipX - x + kSkipW / 2, kSkipY - y + kSkipH / 2};
   playEffect(world(), sound::Soundwhistle1);
@@ -183,7 +184,8 @@ void Scoreboard::buildHalfTimeline(int controllerHalves, MatchSim& sim) {
 void Scoreboard::onTimer(int k) {
   CommentaryState& s = commentary;
   switch (k) {
-    case kCloseBoard: destroy(); return;
+    case kCloseBoard: closeScoreboard(); return;
+    case kLeave: leaveMatch(); return;
     case kMinute: tickMatchMinute(); return;
     case kDeferred: playDeferredOpponentEvent(); return;
     case kOutcome:
@@ -350,7 +352,11 @@ void Scoreboard::endPlayback(bool skipped, bool byPause) {
   matchexperience = false;
   shown = true;
   depth = kBoardDepth;
-  hitBox = Box{-kBoardW / 2, -kBoardH / 2, kBoardW / 2, kBoardH / 2};
+  {
+    using namespace boardlayout;
+    hitBox = Box{kButtonX - kButtonW / 2 - x, kButtonY - kButtonH / 2 - y, kButtonX + kButtonW / 2 - x,
+                 kButtonY + kButtonH / 2 - y};
+  }
   World& w = world();
   const bool second = halves == 0;
   if (!byPause) {
@@ -363,6 +369,7 @@ void Scoreboard::endPlayback(bool skipped, bool byPause) {
     g().set(global::final, final);
     w.removeAll(kind::playerface);
   }
+  if (second && w.kindExists(kind::switchdata)) w.create(kind::switchdata);
   if (second && !byPause && g().integer(global::friendly) == 0 && team1goals == team2goals) {
     tapped = false;
     countingDown = true;
@@ -394,80 +401,9 @@ void Scoreboard::startShootout() {
 
 bool Scoreboard::scoreShown() const { return world().first<Metext>() == nullptr; }
 
-void Scoreboard::onTap(Point) {
-  if (!ended) {
-    endPlayback(true, false);
-    return;
-  }
-  if (closing) return;
-  if (countingDown && !tapped) {
-    startShootout();
-    return;
-  }
-  if (halves == 0) {
-    leaveMatch();
-    return;
-  }
-  // The half-time board: back to the preparation screen for the break.
-  closing = true;
-  world().resumeAll();
-  world().create(kind::transition);
-  arm(kCloseBoard, 2);
-}
-
-void Scoreboard::leaveMatch() {
-  // The half's simulation left the long-lived components suspended.
-  world().resumeAll();
-  Globals& gl = g();
-  gl.set(global::opponentname, "none");
-  for (const char* k : {global::yellowcard1, global::yellowcard2, global::yellowcard3, global::yellowcarda,
-                        global::yellowcardb, global::yellowcardc})
-    gl.set(k, 0);
-  World& w = world();
-  if (gl.integer(global::winner) != 0 && w.kindExists(kind::rewards)) w.create(kind::rewards);
-  const std::string back = gl.text(global::backroom);
-  world().gotoScreen(!back.empty() && world().screenExists(back) ? back
-                                                                 : std::string(screen::Room3_cupselect));
-}
-
 void Scoreboard::onDraw(Canvas& c) {
-  World& w = world();
-  if (!ended) {
-    drawLive(c);
-    return;
-  }
-  drawPicture(c, w, "spr_panel", x, y, kBoardW, kBoardH);
-  auto ink = [&](std::string text, Font font, double tx, double ty) {
-    TextDraw d = centredText(std::move(text), font, tx, ty);
-    d.color = kInk;
-    c.text(d);
-  };
-  ink(halves == 0 ? "FULL TIME" : "HALF TIME", Font::Big40, x, y - 170);
-  const double left = x - 230, right = x + 230;
-  for (auto [name, nx] : {std::pair{&team1name, left}, std::pair{&team2name, right}}) {
-    TextDraw d = centredText(*name, Font::Body24, nx, y - 95);
-    d.color = kInk;
-    const double width = c.textSize(d.text, d.font, -1, -1).w;
-    if (width > 300) d.scale = 300 / width;
-    c.text(d);
-  }
-  ink(std::to_string(team1goalsdraw) + " - " + std::to_string(team2goalsdraw), Font::Big40, x, y - 95);
-  const int shownPos1 = std::clamp(pos1, 0, 100);
-  const struct {
-    const char* label;
-    std::string a, b;
-  } rows[] = {
-      {"SHOTS", std::to_string(shots1), std::to_string(shots2)},
-      {"ON TARGET", std::to_string(ontarget1), std::to_string(ontarget2)},
-      {"POSSESSION", std::to_string(shownPos1) + "%", std::to_string(100 - shownPos1) + "%"},
-  };
-  double ry = y - 10;
-  for (const auto& r : rows) {
-    ink(r.label, Font::Body19, x, ry);
-    ink(r.a, Font::Title32, left, ry);
-    ink(r.b, Font::Title32, right, ry);
-    ry += 70;
-  }
+  if (!ended) drawLive(c);
+  else drawBoard(c);
 }
 
 void Scoreboard::drawLive(Canvas& c) {
@@ -520,8 +456,7 @@ void Scoreboard::drawLive(Canvas& c) {
     drawPicture(c, w, sprite, cx, cy, 340, 70);
   }
   // The skip button.
-  c.rect(kSkipX - kSkipW / 2, kSkipY - kSkipH / 2, kSkipX + kSkipW / 2, kSkipY + kSkipH / 2, kInk, 0.9, false);
-  c.rect(kSkipX - kSkipW / 2, kSkipY - kSkipH / 2, kSkipX + kSkipW / 2, kSkipY + kSkipH / 2, colors::white, 1, true);
+  drawStretched(c, w, "spr_board_toggle", kSkipX, kSkipY, kSkipW, kSkipH);
   shadowed(halves == 0 ? "SKIP TO FT" : "SKIP TO HT", Font::Body24, kSkipX, kSkipY, colors::white, kSkipW - 20);
   if (background) shadowed("LOSING CONNECTION! ", Font::Big40, 875, 600, Color::rgb(255, 50, 50), 0);
 }
@@ -559,6 +494,7 @@ void Scoreboard::dumpFields(nlohmann::json& out) const {
   out["background"] = background;
   out["time"] = time;
   out["tapped"] = tapped;
+  out["fullmatchstats"] = fullmatchstats;
   out["line"] = line;
   out["spriteName"] = spriteName;
   out["team1name"] = team1name;

@@ -6,9 +6,10 @@
 // The playback runs minute by minute: a clock, the live score, two commentary lines per event
 // (build-up, then outcome), fillers in quiet minutes 17 and 57, the possession and condition bars.
 // It ends after its last minute, on a tap (skip), or 360 frames after the app came back from the
-// background. Then a plain board shows the score, both names and the half's statistics. A tap on
-// the second half's board leaves the match; after a level cup match a countdown to penalties runs
-// first.
+// background. Then the board shows both names, the score, the half's or the whole match's
+// statistics and both sides' event lists. A tap on its button leads on: at half time back to the
+// squad for the break, after a level cup match to the penalty shoot-out (a countdown asks for it
+// by itself), otherwise out of the match to the competition it was played for.
 //
 // The first half's board leaves its two lists for the second half's board in the globals
 // goaltime1sthalf_array_team1 and goaltime1sthalf_array_team2, each a text read back with
@@ -40,9 +41,9 @@ class Scoreboard : public Component, public MatchPlayback, public CommentaryBoar
   static constexpr int kEndPlayback = 6; // the app was paused: the half ends
   static constexpr int kCountdown = 7;   // countDownToPenalties
   static constexpr int kShootout = 8;    // startShootout
+  static constexpr int kLeave = 9;       // leaveMatch, 1 frame after the closing tap
   // Skip button of the live view.
   static constexpr double kSkipX = 1420, kSkipY = 640, kSkipW = 220, kSkipH = 70;
-  static constexpr double kBoardX = 875, kBoardY = 500, kBoardW = 820, kBoardH = 520;
 
   int halves = 1;                                       // 1 on the first half's board, 0 on the second's
   std::int64_t team1goals = 0, team2goals = 0;          // the match after this half
@@ -72,7 +73,8 @@ class Scoreboard : public Component, public MatchPlayback, public CommentaryBoar
   bool tapped = false;        // the countdown has been answered
   bool countingDown = false;  // the countdown to penalties runs or ran
   int mood = 0;               // frame of the live background
-  bool closing = false;  // the half-time board was tapped away
+  bool closing = false;  // the board was tapped away: it goes 2 frames later
+  bool fullmatchstats = false;  // the second half's board shows the whole match's statistics
   std::string line;      // the shoot-out's result line, "" until it is decided
   std::string spriteName = "Spr_player_1";  // the portrait the next event card shows
   std::string team1name, team2name;
@@ -99,7 +101,9 @@ class Scoreboard : public Component, public MatchPlayback, public CommentaryBoar
 
  private:
   void leaveMatch();
+  void closeScoreboard();
   void createLiveExtras();
+  void drawBoard(Canvas& c);
   void startEntry(int side);
   void startFiller(int side);
   void resolvePlayer(int side);

@@ -100,7 +100,7 @@ TEST(Scoreboard, FirstHalfLeavesItsReportAndABoard) {
   m.tw.run(1);
   EXPECT_TRUE(m.tw.drewText("HALF TIME"));
   EXPECT_TRUE(m.tw.drewText(std::to_string(b->team1goalsdraw) + " - " + std::to_string(b->team2goalsdraw)));
-  EXPECT_TRUE(m.tw.drewText("POSSESSION"));
+  EXPECT_TRUE(m.tw.drewText("Possession"));
   // A tap on the half-time board hands the preparation screen back for the break: everything runs
   // again at once and the board goes two frames later, with the screen-change effect.
   ASSERT_TRUE(m.tw.tapOn(kind::scoreboard));

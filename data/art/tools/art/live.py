@@ -708,62 +708,88 @@ def make_flyer(kind):
 
 # --- the half-time and full-time board
 
-BOARD_W, BOARD_H = 1000, 650
-SCORE_WIN = (350, 130, 300, 150)   # the big score window: x, y, width, height
-ROWS_Y = (330, 410, 490)           # the statistics rows' centres
+# The board stands over the lower part of the match-preparation screen (the controller's plate
+# keeps the top right corner). The game draws on it: the kit colours and names in the two name
+# plates, the title in the middle plate, the score, the values of the statistics rows, the event
+# lists in the two side panels and the button's text. Keep these numbers in step with the game's
+# board layout.
+BOARD_W, BOARD_H = 1320, 625
+NAME_PLATES = ((46, 38, 470, 50), (804, 38, 470, 50))
+TITLE_PLATE = (540, 36, 240, 54)
+SCORE_WIN = (540, 108, 240, 104)        # the big score window: x, y, width, height
+ROWS_Y = (246, 300, 354)                # the statistics rows' centres
+ROW_X, ROW_W = 430, 460                 # the statistics column
+LIST_PANELS = ((46, 108, 364, 470), (910, 108, 364, 470))
+BUTTON = (505, 392, 310, 68)            # the plate the button's text stands on
 
 
 def make_board(final):
     s = Svg(BOARD_W, BOARD_H)
-    x, y, w, h = 6, 6, BOARD_W - 12, BOARD_H - 24
+    x, y, w, h = 6, 6, BOARD_W - 12, BOARD_H - 20
     rim = (YELLOW_LIGHT, YELLOW, YELLOW_DARK) if final else (BLUE_LIGHT, BLUE, BLUE_DARK)
     if final:
-        s.add(circle(BOARD_W / 2, 120, 360, fill=s.radial([(0, YELLOW_LIGHT, 0.5), (1, YELLOW_LIGHT, 0)])))
-    s.add(rect(x, y + 12, w, h, 40, fill=INK, opacity=0.35))
-    s.add(rect(x, y, w, h, 40, fill=s.linear([(0, rim[0]), (0.5, rim[1]), (1, rim[2])]), stroke=INK, sw=6))
-    s.add(rect(x + 16, y + 6, w - 32, 24, 12, fill=WHITE, opacity=0.3))
+        s.add(circle(BOARD_W / 2, 110, 420, fill=s.radial([(0, YELLOW_LIGHT, 0.5), (1, YELLOW_LIGHT, 0)])))
+    s.add(rect(x, y + 10, w, h, 36, fill=INK, opacity=0.35))
+    s.add(rect(x, y, w, h, 36, fill=s.linear([(0, rim[0]), (0.5, rim[1]), (1, rim[2])]), stroke=INK, sw=6))
+    s.add(rect(x + 16, y + 6, w - 32, 20, 10, fill=WHITE, opacity=0.3))
     # the field
-    fx, fy, fw, fh = x + 28, y + 28, w - 56, h - 56
-    s.add(rect(fx, fy, fw, fh, 24, fill=s.linear([(0, "#FFFBEF"), (0.6, CREAM), (1, CREAM_SHADE)]), stroke=INK, sw=4))
-    # the header: a navy band with a plate for each name
-    s.add(rect(fx, fy, fw, 84, 24, fill=s.linear([(0, INK_SOFT), (1, INK)]), stroke=INK, sw=4))
-    s.add(rect(fx, fy + 60, fw, 24, 0, fill=INK))
-    for px in (fx + 20, fx + fw - 20 - 380):
-        s.add(rect(px, fy + 14, 380, 56, 16, fill=s.linear([(0, "#3E5A8C"), (1, INK_SOFT)]), stroke=INK, sw=3))
-        s.add(rect(px + 12, fy + 18, 356, 10, 5, fill=WHITE, opacity=0.2))
+    fx, fy, fw, fh = x + 22, y + 22, w - 44, h - 44
+    s.add(rect(fx, fy, fw, fh, 22, fill=s.linear([(0, "#FFFBEF"), (0.6, CREAM), (1, CREAM_SHADE)]), stroke=INK, sw=4))
+    # the header: a navy band; the name plates are left dark for the kit colours
+    s.add(rect(fx, fy, fw, 72, 22, fill=s.linear([(0, INK_SOFT), (1, INK)]), stroke=INK, sw=4))
+    s.add(rect(fx, fy + 50, fw, 22, 0, fill=INK))
+    for px, py, pw, ph in NAME_PLATES:
+        s.add(rect(px - 4, py - 4, pw + 8, ph + 8, 16, fill=rim[1], stroke=INK, sw=3))
+        s.add(rect(px, py, pw, ph, 13, fill="#0E1730"))
+    tx, ty, tw, th = TITLE_PLATE
+    s.add(rect(tx, ty, tw, th, 18, fill=s.linear([(0, rim[0]), (1, rim[2])]), stroke=INK, sw=4))
+    s.add(rect(tx + 10, ty + 5, tw - 20, 14, 7, fill=WHITE, opacity=0.35))
     # the score window
     sx, sy, sw_, sh = SCORE_WIN
-    s.add(rect(sx - 14, sy - 14, sw_ + 28, sh + 28, 34, fill=s.linear([(0, rim[0]), (1, rim[2])]), stroke=INK, sw=5))
-    s.add(rect(sx, sy, sw_, sh, 24, fill=s.linear([(0, INK), (1, "#0E1730")]), stroke=INK, sw=4))
-    s.add(rect(sx + 14, sy + 8, sw_ - 28, 26, 13, fill=WHITE, opacity=0.12))
-    # the statistics rows: a plate for each value and one for the label
-    for cy in ROWS_Y:
-        s.add(rect(fx + 40, cy - 30, fw - 80, 60, 20, fill=s.linear([(0, "#3E5A8C"), (1, INK_SOFT)]), stroke=INK, sw=4))
-        s.add(rect(fx + 52, cy - 26, fw - 104, 10, 5, fill=WHITE, opacity=0.2))
-        for vx in (fx + 56, fx + fw - 56 - 130):
-            s.add(rect(vx, cy - 20, 130, 40, 14, fill=INK, stroke=rim[1], sw=3))
+    s.add(rect(sx - 12, sy - 10, sw_ + 24, sh + 20, 30, fill=s.linear([(0, rim[0]), (1, rim[2])]), stroke=INK, sw=5))
+    s.add(rect(sx, sy, sw_, sh, 22, fill=s.linear([(0, INK), (1, "#0E1730")]), stroke=INK, sw=4))
+    s.add(rect(sx + 14, sy + 7, sw_ - 28, 20, 10, fill=WHITE, opacity=0.12))
     # stars or laurels at the score's sides
     for side in (-1, 1):
-        cx = BOARD_W / 2 + side * 250
+        cx, cy = BOARD_W / 2 + side * 168, sy + sh / 2
         if final:
-            # a laurel wreath round the star
             for k in range(9):
                 a = math.radians(200 + k * 17.5)
                 if 250 < 200 + k * 17.5 < 290:
                     continue
-                lx, ly = cx + 44 * math.cos(a), 214 - 44 * math.sin(a)
-                s.add(ellipse(lx, ly, 13, 6.5, fill=GRASS, stroke=INK, sw=2.5,
+                lx, ly = cx + 40 * math.cos(a), cy + 4 - 40 * math.sin(a)
+                s.add(ellipse(lx, ly, 12, 6, fill=GRASS, stroke=INK, sw=2.5,
                               extra='transform="rotate(%s %s %s)"' % (f(-math.degrees(a) + 90), f(lx), f(ly))))
-        s.add(poly(star_points(cx, 210, 26, 11, 5), fill=rim[1] if final else YELLOW, stroke=INK, sw=4))
+        s.add(poly(star_points(cx, cy, 24, 10, 5), fill=rim[1] if final else YELLOW, stroke=INK, sw=4))
+    # the statistics rows: a plate for each value and one for the label
+    for cy in ROWS_Y:
+        s.add(rect(ROW_X, cy - 25, ROW_W, 50, 17, fill=s.linear([(0, "#3E5A8C"), (1, INK_SOFT)]), stroke=INK, sw=4))
+        s.add(rect(ROW_X + 12, cy - 21, ROW_W - 24, 8, 4, fill=WHITE, opacity=0.2))
+        for vx in (ROW_X + 10, ROW_X + ROW_W - 10 - 104):
+            s.add(rect(vx, cy - 17, 104, 34, 12, fill=INK, stroke=rim[1], sw=3))
+    # the event lists: two cream panels with ruled rows
+    for px, py, pw, ph in LIST_PANELS:
+        s.add(rect(px, py + 5, pw, ph, 18, fill=INK, opacity=0.18))
+        s.add(rect(px, py, pw, ph, 18, fill="#FFFDF6", stroke=INK, sw=4))
+        s.add(rect(px, py, pw, 10, 5, fill=rim[1], opacity=0.8))
+        for k in range(1, 16):
+            ly = py + 10 + k * 29
+            if ly > py + ph - 14:
+                break
+            s.add(path("M %s %s L %s %s" % (f(px + 14), f(ly), f(px + pw - 14), f(ly)), stroke=CREAM_SHADE, sw=2))
+        s.add(path("M %s %s L %s %s" % (f(px + 62), f(py + 16), f(px + 62), f(py + ph - 12)), stroke=CREAM_SHADE, sw=2))
+    # the button: a green plate the board's prompt stands on
+    glossy_box(s, BUTTON[0], BUTTON[1], BUTTON[2], BUTTON[3], 24, "green", 5, shadow=6)
     if final:
-        # gold trim round the field, the trophy standing on the header band
-        s.add(rect(fx + 8, fy + 92, fw - 16, fh - 100, 18, stroke=YELLOW, sw=5))
-        s.add(circle(BOARD_W / 2, 60, 62, fill=s.radial([(0, WHITE, 0.7), (1, YELLOW_LIGHT, 0)])))
-        trophy(s, BOARD_W / 2, 62, 1.7)
-        for cx, cy, r in ((80, 40, 16), (920, 44, 16), (60, 590, 14), (940, 590, 14), (440, 24, 10), (570, 20, 10)):
+        # gold trim round the field, a trophy on each side of the title plate
+        s.add(rect(fx + 6, fy + 78, fw - 12, fh - 84, 16, stroke=YELLOW, sw=4))
+        for cx in (TITLE_PLATE[0] - 4, TITLE_PLATE[0] + TITLE_PLATE[2] + 4):
+            s.add(circle(cx, 63, 30, fill=s.radial([(0, WHITE, 0.7), (1, YELLOW_LIGHT, 0)])))
+            trophy(s, cx, 66, 0.75)
+        for cx, cy, r in ((60, 36, 14), (1260, 40, 14), (40, 590, 12), (1280, 590, 12)):
             s.add(poly(star_points(cx, cy, r, r * 0.42, 4), fill=WHITE, stroke=INK, sw=2.5))
     # rivets
-    for cx, cy in ((x + 16, y + 16), (x + w - 16, y + 16), (x + 16, y + h - 16), (x + w - 16, y + h - 16)):
+    for cx, cy in ((x + 14, y + 14), (x + w - 14, y + 14), (x + 14, y + h - 14), (x + w - 14, y + h - 14)):
         s.add(circle(cx, cy, 6, fill=YELLOW_LIGHT if not final else WHITE, stroke=INK, sw=2.5))
     return s.text()
 
