@@ -1,7 +1,7 @@
 // The game's real screens drawn through the desktop backend (offscreen driver, software renderer,
-// 1334 x 750): one frame of home, of the squad, of the first run and of a screen-change effect; the
-// start to the first frame shown; and a walk through every screen (bench/walk.txt) reporting its
-// first and its slowest frame.
+// 1334 x 750): one frame of home, of the squad, of the first run, of a screen-change effect and of
+// the live match; the start to the first frame shown; and a walk through every screen
+// (bench/walk.txt) reporting its first and its slowest frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +12,9 @@
 #include <thread>
 
 #include "../tests/sdl/desktop_game.h"
+#include "match/kinds.h"
+#include "match/metext.h"
+#include "match/scoreboard.h"
 #include "platform/driver.h"
 
 namespace {
@@ -96,6 +99,47 @@ void BM_StartToFirstFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The live match, the busiest screen: the live view (background, header, clock, score plate,
+// possession and condition bars, skip button) with a commentary box typing a two-line build-up,
+// the event card of a goal, the live marker and the figures crossing the pitch. A new box and a
+// new card open every 200 frames, so every frame measured is one of typing.
+void BM_LivePlaybackFrame(benchmark::State& state) {
+  DesktopGame game;
+  if (!game.ok()) {
+    state.SkipWithError(game.error().c_str());
+    return;
+  }
+  game.openScreen("Room4_team_matchprep", 60);
+  World& w = game.world();
+  w.globals().set("megoal1", 1);
+  w.globals().set("megoal2", 0);
+  auto* board = w.create<Scoreboard>(kind::scoreboard);
+  board->cancel(Scoreboard::kMinute);  // the clock stands: no minute ends the playback
+  board->minuut = 23;
+  CommentaryState& s = board->commentary;
+  s.teamkleur = 1;
+  s.type1 = 1;
+  s.comline = "1Tamsin Okoro";
+  s.comline4 = "Okoro picks it up thirty yards out, looks up, and lets fly with everything she has got{P}";
+  s.text_current = 3;
+  s.lineLoaded = true;
+  s.scene1 = true;
+  int n = 0;
+  for (auto _ : state) {
+    if (n++ % 200 == 0) {
+      openCommentaryBox(w);
+      if (w.kindExists(kind::playerface)) {
+        w.removeAll(kind::playerface);
+        w.create(kind::playerface, Metext::kBoxX, Metext::kBoxY);
+      }
+    }
+    game.frame();
+  }
+  state.counters["boxes"] = w.count(kind::metext);
+  state.counters["cards"] = w.kindExists(kind::playerface) ? w.count(kind::playerface) : 0;
+}
+BENCHMARK(BM_LivePlaybackFrame)->Unit(benchmark::kMillisecond);
 
 // The walk through every screen as the driver runs it in a window, from the start, 60 frames a
 // second as the desktop paces them (so the loading screen has its real time to make art ahead):

@@ -89,6 +89,8 @@ void Metext::onCreate() {
   arm(kLife, s.interval);
   text = string_wrap_char_based_soft(*line, linechars, range);
   for (std::size_t i = 0; i < text.size(); i += utf8At(text, i).len) ends_.push_back(i + utf8At(text, i).len);
+  for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) lineEnds_.push_back(at);
+  lineEnds_.push_back(text.size());
   const CommentarySound sound = commentarySound(s);
   if (!sound.name.empty()) playEffect(w, sound.name, false, sound.gain, sound.pitch);
 }
@@ -138,15 +140,27 @@ void Metext::onDraw(Canvas& c) {
   c.rect(kBoxX - kBoxW / 2 + kFillInset, kBoxY - kBoxH / 2 + kFillInset, kBoxX + kBoxW / 2 - kFillInset,
          kBoxY + kBoxH / 2 - kFillInset, fill, fillAlpha, false);
   drawStretched(c, w, kFrameSprite, kBoxX, kBoxY, kBoxW, kBoxH);
-  if (textTop_ < 0) textTop_ = kBoxY - c.textSize(text, Font::Commentary24, -1, -1).h / 2;
+  if (textTop_ < 0) {
+    const double h = c.textSize(text, Font::Commentary24, -1, -1).h;
+    textTop_ = kBoxY - h / 2;
+    lineStep_ = h / static_cast<double>(lineEnds_.size());
+  }
+  // Line by line: a line typed out is drawn whole, the same text every frame, so only the line
+  // being typed is a new text.
+  const std::size_t shown = ends_[std::min(length(), static_cast<std::size_t>(std::floor(char_current)))];
   TextDraw d;
-  d.text = typed();
   d.font = Font::Commentary24;
   d.x = kTextLeft;
-  d.y = textTop_;
   d.halign = HAlign::Left;
   d.valign = VAlign::Top;
-  drawShadowText(c, d, 2, 2);
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < lineEnds_.size() && start < shown; ++i) {
+    const std::size_t end = std::min(lineEnds_[i], shown);
+    d.text.assign(text, start, end - start);
+    d.y = textTop_ + lineStep_ * static_cast<double>(i);
+    drawShadowText(c, d, 2, 2);
+    start = lineEnds_[i] + 1;  // past the line break
+  }
 }
 
 void Metext::dumpFields(nlohmann::json& out) const {

@@ -70,7 +70,9 @@ class Metext : public Component {
 
  private:
   std::vector<std::size_t> ends_{0};  // byte offset after each character (ends_[0] = 0)
+  std::vector<std::size_t> lineEnds_;  // byte offset of each line's end (its line break or the text's end)
   double textTop_ = -1;               // the text's top, centring the whole line on the box
+  double lineStep_ = 0;               // distance of line tops
 };
 
 // Opens a box for the board's state at the box's spot; null (and the box on screen stays) when

@@ -2,7 +2,9 @@
 // and kind under the effects switch, and when it goes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "commentary_fixture.h"
 #include "game/global_keys.h"
@@ -17,6 +19,24 @@ Metext* openKickOff(LiveHalf& h, const std::string& text) {
   h.state().comline = text;
   h.state().text_current = 0;
   return openCommentaryBox(h.tw.world());
+}
+
+TEST(Metext, ALineTypedOutIsDrawnWholeAndOnlyTheLineBeingTypedIsNew) {
+  LiveHalf h;
+  const std::string first(50, 'a'), second(40, 'b');
+  Metext* box = openKickOff(h, first + " " + second);  // wraps after the space
+  ASSERT_NE(box, nullptr);
+  ASSERT_EQ(box->text, first + " \n" + second);
+  h.tw.run(90);  // about 64 characters: the first line and a part of the second
+  const std::string typed = box->typed();
+  ASSERT_EQ(typed.rfind(first + " \n", 0), 0u);
+  const std::string partial = typed.substr(first.size() + 2);
+  ASSERT_FALSE(partial.empty());
+  ASSERT_LT(partial.size(), second.size());
+  const std::vector<std::string> drawn = h.tw.texts();
+  EXPECT_NE(std::find(drawn.begin(), drawn.end(), first + " "), drawn.end());
+  EXPECT_NE(std::find(drawn.begin(), drawn.end(), partial), drawn.end());
+  for (const std::string& t : drawn) EXPECT_EQ(t.find('\n'), std::string::npos) << "a text over two lines: " << t;
 }
 
 TEST(Metext, TypesItsLineOutThenGoesAfterItsLife) {
