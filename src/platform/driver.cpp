@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/component.h"
 #include "platform/host.h"
 #include "platform/numbers.h"
 
@@ -105,6 +106,32 @@ int runScript(Host& host, std::istream& script, std::ostream& out, std::ostream&
       w.pointerPress(p);
       w.pointerRelease(p);
       runFrames(1);
+    } else if (cmd == "until") {
+      // until KIND [FIELD VALUE] MAX: frames until a live component of KIND is there (with FIELD's
+      // value in its dump written as VALUE), at most MAX of them.
+      auto a = args();
+      std::optional<std::int64_t> most;
+      if ((a.size() != 2 && a.size() != 4) || !(most = parseWhole<std::int64_t>(a.back(), 0)))
+        return fail("until needs a kind, maybe a field and a value, and at most how many frames");
+      if (*most > framesLeft) return fail("more frames than this run may have");
+      auto reached = [&] {
+        for (Component* c : w.all(a[0])) {
+          if (a.size() == 2) return true;
+          nlohmann::json fields;
+          c->dumpFields(fields);
+          wholeNumbersAsIntegers(fields);
+          auto it = fields.find(a[1]);
+          if (it == fields.end()) continue;
+          if (it->is_string() ? it->get<std::string>() == a[2] : it->dump() == a[2]) return true;
+        }
+        return false;
+      };
+      std::int64_t ran = 0;
+      while (!reached()) {
+        if (ran == *most) return fail("not reached");
+        runFrames(1);
+        ++ran;
+      }
     } else if (cmd == "text") {
       host.device().typeText(restOfLine(in));
     } else if (cmd == "key") {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -431,6 +432,67 @@ bool drew(const nlohmann::json& dump, const std::string& prefix) {
   for (const auto& t : dump["texts"])
     if (t["text"].get<std::string>().rfind(prefix, 0) == 0) return true;
   return false;
+}
+
+// A whole first-cup match from a fresh save, watched: both halves played back minute by minute
+// with their commentary and sounds, the half-time board, the second half, the full-time board and
+// the way back to the cup's room with every component running again.
+TEST(DriverTest, FromAFreshSaveAWholeMatchIsWatchedAndLeftForTheCupRoom) {
+  std::string script = std::string(kToTheFirstMatch) + "tap-on runsim\nuntil scoreboard 2000\nframes 1\ndump\n";
+  for (int k = 0; k < 20; ++k) script += "frames 97\ndump\n";
+  script += "until scoreboard matchexperience false 20000\nframes 1\ndump\ntap-on scoreboard\nframes 10\n"
+            "tap-on runsim\nuntil scoreboard halves 0 2000\n";
+  for (int k = 0; k < 20; ++k) script += "frames 97\ndump\n";
+  script += "until scoreboard matchexperience false 20000\nframes 1\ndump\ntap-on scoreboard\nframes 5\ndump\n";
+  DriverRun r = runDriver(script);
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<nlohmann::json> dumps;
+  for (std::size_t at = 0, end; at < r.out.size(); at = end + 1) {
+    end = r.out.find('\n', at);
+    if (end == std::string::npos) end = r.out.size();
+    if (end > at) dumps.push_back(nlohmann::json::parse(r.out.substr(at, end - at)));
+  }
+  ASSERT_EQ(dumps.size(), 44u);
+  // The first half opens with its kick-off line in the box.
+  const nlohmann::json* box = componentOf(dumps[0], "metext");
+  ASSERT_NE(box, nullptr);
+  EXPECT_FALSE((*box)["fields"]["text"].get<std::string>().empty());
+  // Along both halves: commentary lines typed out, sounds playing, the clock running.
+  std::set<std::string> lines, sounds;
+  int lastMinute = -1;
+  bool clockRan = true;
+  for (std::size_t k = 0; k < 42; ++k) {
+    if (const nlohmann::json* b = componentOf(dumps[k], "metext")) lines.insert((*b)["fields"]["text"]);
+    for (const auto& s : dumps[k]["sounds"]) sounds.insert(s.get<std::string>());
+    if (k == 21) continue;  // the half-time board
+    if (const nlohmann::json* board = componentOf(dumps[k], "scoreboard")) {
+      const int minute = (*board)["fields"]["minuut"];
+      if (minute < lastMinute && k != 22) clockRan = false;
+      lastMinute = minute;
+    }
+  }
+  EXPECT_GE(lines.size(), 6u) << "kick-off lines and the lines of the events";
+  EXPECT_TRUE(sounds.count("Soundcrowdmur")) << "the crowd under the match";
+  EXPECT_TRUE(sounds.count("Soundgoal") + sounds.count("SoundOOH") + sounds.count("SoundBOO") > 0)
+      << "the commentary's outcome sounds";
+  EXPECT_TRUE(clockRan);
+  // The half-time board, then the second half's board once its playback is over.
+  const nlohmann::json* half = componentOf(dumps[21], "scoreboard");
+  ASSERT_NE(half, nullptr);
+  EXPECT_EQ((*half)["fields"]["halves"], 1);
+  EXPECT_TRUE(drew(dumps[21], "Tap here to"));
+  const nlohmann::json* full = componentOf(dumps[42], "scoreboard");
+  ASSERT_NE(full, nullptr);
+  EXPECT_EQ((*full)["fields"]["halves"], 0);
+  EXPECT_EQ((*full)["fields"]["minuut"], 92) << "the second half ends at 91";
+  EXPECT_NE(componentOf(dumps[42], "switchdata"), nullptr);
+  // Decided or not, the closing tap leads back (this seed's match is not level).
+  ASSERT_NE((*full)["fields"]["team1goals"], (*full)["fields"]["team2goals"]);
+  const nlohmann::json& after = dumps[43];
+  EXPECT_EQ(after["screen"], "Room3_cup");
+  EXPECT_EQ(componentOf(after, "scoreboard"), nullptr);
+  EXPECT_NE(componentOf(after, "menu"), nullptr);
+  for (const auto& c : after["components"]) EXPECT_TRUE(c["active"].get<bool>()) << c["kind"];
 }
 
 std::vector<long long> offered(const nlohmann::json& dump) {
