@@ -32,6 +32,9 @@ inline constexpr char fieldrunnersmal[] = "fieldrunnersmal";
 inline constexpr char fieldflyer[] = "fieldflyer";
 inline constexpr char fieldrunner[] = "fieldrunner";
 
+// The water-bottle gift the playback may drop late in a half.
+inline constexpr char special[] = "special";
+
 // The penalty shoot-out after a level cup match, its two rows of kick marks, and the toggle of the
 // second half's board between the half's and the whole match's statistics.
 inline constexpr char tiebreak[] = "tiebreak";

@@ -228,7 +228,12 @@ void Scoreboard::tickMatchMinute() {
   ++minuut;
   s.type1 = s.type2 = 0;
   s.scene1 = s.scene2 = false;
-  if (!gifted && minuut > 70) rnd.irandomRange(0, 45);  // the water-bottle gift comes later
+  // The water-bottle gift: a chance of 1 in 46 a minute from minute 71, once a board.
+  if (!gifted && minuut > 70 && rnd.irandomRange(0, 45) == 1 && w.kindExists(kind::special) &&
+      !w.exists(kind::special)) {
+    gifted = true;
+    w.create(kind::special);
+  }
   const int posStep = rnd.choose({0, 0, 1, 1, 2, 3, 5, 7});
   drawpos += drawpos < pos1 ? posStep : -posStep;
   const int condStep = rnd.choose({1, 2, 3, 0});

@@ -44,7 +44,7 @@ struct Playback {
   Analytics* gameAnalytics = nullptr;
   Device* gameDevice = nullptr;
 
-  explicit Playback(bool secondHalf = false, int lastminute = 45) {
+  explicit Playback(bool secondHalf = false, int lastminute = 45, TestWorldOptions o = {}) : tw(std::move(o)) {
     tw.run(5);
     openPrep(tw);
     Services& s = tw.world().svc();
@@ -277,6 +277,37 @@ TEST(Playback, ALevelCupMatchCountsDownToPenaltiesAndIsThenLeftByATap) {
   ASSERT_TRUE(p.tw.tapOn(kind::scoreboard));
   p.tw.run(1);
   EXPECT_EQ(p.tw.currentScreen(), "Room2_mainmenu");
+}
+
+// The gift is dropped from minute 71 on, at most once a board, even when the first one is gone.
+TEST(Playback, AGiftIsDroppedOnlyFromMinute71AndOnceABoard) {
+  int boardsWithAGift = 0;
+  for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+    std::vector<int> droppedAt;
+    int* minute = nullptr;
+    TestWorldOptions o;
+    o.seed = seed;
+    o.beforeStart = [&](Host& h) {
+      h.world().registerKind<Probe>(kind::special);
+    };
+    Playback p(true, 91, std::move(o));
+    minute = &p.b->minuut;
+    *minute = 66;  // the minutes before 67 draw nothing for the gift
+    p.tw.world().svc().random->seed(seed);
+    while (!p.b->ended && p.tw.runUntil(40000, [&] { return p.tw.world().exists(kind::special) || p.b->ended; })) {
+      if (p.b->ended) break;
+      droppedAt.push_back(*minute);
+      p.tw.world().removeAll(kind::special);  // picked up at once: the screen holds no gift again
+      p.tw.run(1);
+    }
+    ASSERT_LE(droppedAt.size(), 1u) << "seed " << seed;
+    if (!droppedAt.empty()) {
+      EXPECT_GT(droppedAt[0], 70) << "seed " << seed;
+      EXPECT_TRUE(p.b->gifted);
+      ++boardsWithAGift;
+    }
+  }
+  EXPECT_GT(boardsWithAGift, 0) << "a chance of about a third a board: some of six boards get one";
 }
 
 }  // namespace
