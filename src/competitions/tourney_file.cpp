@@ -8,12 +8,14 @@
 namespace tovik {
 
 void recordStageResult(World& w, const std::string& result) {
-  Storage& st = *w.svc().storage;
-  std::optional<ValueMap> m = st.loadMap(kTourneyFile);
-  PlayerData* pd = profile(w);
-  if (!m || !pd) return;
-  (*m)[std::to_string(pd->cupstage)] = result;
-  st.saveMap(kTourneyFile, *m);
+  if (PlayerData* pd = profile(w)) recordStageResult(*w.svc().storage, pd->cupstage, result);
+}
+
+void recordStageResult(Storage& storage, std::int64_t stage, const std::string& result) {
+  std::optional<ValueMap> m = storage.loadMap(kTourneyFile);
+  if (!m) return;
+  (*m)[std::to_string(stage)] = result;
+  storage.saveMap(kTourneyFile, *m);
 }
 
 void resetStageResults(World& w) {

@@ -596,15 +596,26 @@ bool Storage::hasKey(const std::string& section, const std::string& key) const {
 }
 
 bool Storage::writeSetting(const std::string& section, const std::string& key, Value v) {
+  return writeSettings(section, {{key, std::move(v)}});
+}
+
+bool Storage::writeSettings(const std::string& section, const std::vector<std::pair<std::string, Value>>& values) {
   IniDoc& doc = settings();
-  doc.set(section, key, std::move(v));
+  for (const auto& [key, v] : values) doc.set(section, key, v);
   bool ok = writeChecked(settingsFile_, sealSettings(doc.serialize()), settingsIntact, kMaxSaveFile);
   if (!ok) settings_.reset();  // what is kept stays what is on disk
   return ok;
 }
 
 bool Storage::writeNumber(const std::string& section, const std::string& key, double value) {
-  return writeSetting(section, key, std::isfinite(value) ? value : 0.0);
+  return writeNumbers(section, {{key, value}});
+}
+
+bool Storage::writeNumbers(const std::string& section,
+                           const std::vector<std::pair<std::string, double>>& values) {
+  std::vector<std::pair<std::string, Value>> finite;
+  for (const auto& [key, value] : values) finite.emplace_back(key, std::isfinite(value) ? value : 0.0);
+  return writeSettings(section, finite);
 }
 
 bool Storage::writeText(const std::string& section, const std::string& key, const std::string& value) {

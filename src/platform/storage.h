@@ -63,6 +63,8 @@ public:
   std::string readText(const std::string& section, const std::string& key, const std::string& def) const;
   bool writeNumber(const std::string& section, const std::string& key, double value);
   bool writeText(const std::string& section, const std::string& key, const std::string& value);
+  // Several keys of one section in one write: on disk all together or, when it fails, none.
+  bool writeNumbers(const std::string& section, const std::vector<std::pair<std::string, double>>& values);
   bool hasKey(const std::string& section, const std::string& key) const;
   void setSettingsFile(std::string name);
 
@@ -117,6 +119,7 @@ private:
   std::filesystem::path savePath(const std::string& file) const;
   bool writeChecked(const std::string& file, const std::string& bytes, Check good, std::size_t maxBytes);
   bool writeSetting(const std::string& section, const std::string& key, Value v);
+  bool writeSettings(const std::string& section, const std::vector<std::pair<std::string, Value>>& values);
   const Value* setting(const std::string& section, const std::string& key) const;
   IniDoc& settings() const;
   void log(const std::string& line) const;

@@ -114,6 +114,12 @@ public:
   // What a new game stores (as decimal text); the reset differs in formation, morale and fitness.
   static ValueMap newGameValues(bool reset = false);
 
+  // Writes some keys of baseplayers.dat at once (the whole map loaded, the keys replaced, saved in
+  // one write) for a change whose fields are set in memory already. A file that cannot be read is
+  // written whole from the profile in memory, never as a map of just these keys. False when the
+  // write failed.
+  bool saveKeys(const ValueMap& changes);
+
   // The outcome of a save of the club's data, for the warning that saves are failing. Only noted:
   // the profile tells it after its own saves and when it is created.
   void noteSave(bool ok);
@@ -125,6 +131,8 @@ private:
   // a new experience level.
   void fullSave(const std::array<std::int64_t, 17>& slots, int formationValue, int tacticValue);
   void announceLevelUp();
+  // Books the match marked as under way (its settings mark) as lost by forfeit.
+  void bookForfeit(int playing);
   void tellPendingNotice();
   // The player database, read once: it is data of the game and never changes while it runs.
   const CsvGrid& players();

@@ -31,8 +31,17 @@ inline constexpr char ga[] = "ga";
 inline constexpr char gf[] = "gf";
 inline constexpr char kelmo[] = "kelmo";      // shirt-colour index
 inline constexpr char lnp[] = "lnp";
-inline constexpr char playing[] = "playing";  // the kind of match under way (1 none)
+inline constexpr char playing[] = "playing";  // the kind of match under way (see mark)
 inline constexpr char talk[] = "talk";
 inline constexpr char wnp[] = "wnp";
+
+// The values of "playing": the kind of match under way from the first half's kick-off until its
+// result is booked.
+namespace mark {
+inline constexpr int none = 1;
+inline constexpr int cup = 2;
+inline constexpr int season = 3;
+inline constexpr int friendly = 4;
+}  // namespace mark
 
 }  // namespace tovik::profile_key

@@ -1,6 +1,9 @@
 // The profile's saves: three full saves that rewrite baseplayers.dat and read it back, the
-// kick-off snapshot, the reset of the club and the forfeit watch's timer.
+// single-key updates, the kick-off snapshot, the reset of the club and the forfeit watch.
+#include "competitions/season_file.h"
+#include "competitions/tourney_file.h"
 #include "game/global_keys.h"
+#include "game/screens.h"
 #include "platform/log.h"
 #include "platform/numbers.h"
 #include "platform/storage.h"
@@ -13,8 +16,17 @@
 namespace tovik {
 
 namespace {
+
+namespace key = profile_key;
+
 constexpr int kForfeitRhythm = 60;
-}
+
+namespace mark = profile_key::mark;
+
+// The stage result of a forfeited cup match.
+constexpr char kForfeitResult[] = "0-3";
+
+}  // namespace
 
 void PlayerData::fullSave(const std::array<std::int64_t, 17>& slots, int formationValue, int tacticValue) {
   ValueMap m = saveValues(slots);
@@ -89,9 +101,59 @@ void PlayerData::resetProfile() {
   world().restartGame();
 }
 
+bool PlayerData::saveKeys(const ValueMap& changes) {
+  Storage& st = *svc().storage;
+  std::optional<ValueMap> stored = st.loadMap(kFile);
+  ValueMap m = stored ? std::move(*stored) : saveValues(pnumber);
+  for (const auto& [k, v] : changes) m[k] = v;
+  const bool ok = st.saveMap(kFile, m);
+  if (!ok) svc().log->line("baseplayers.dat bijwerken mislukt");
+  noteSave(ok);
+  return ok;
+}
+
 void PlayerData::checkForfeit() {
-  // The booking of a match left unfinished joins here; the watch keeps its rhythm meanwhile.
   arm(kCheckForfeit, kForfeitRhythm);
+  const std::int64_t playing = roundToInt(svc().storage->readNumber(kSection, key::playing, mark::none));
+  if (playing != mark::cup && playing != mark::season && playing != mark::friendly) return;
+  // Matches are played on the preparation screen: a mark seen anywhere else belongs to a match
+  // that was left, most often by closing the game.
+  if (world().currentScreen() == screen::Room4_team_matchprep) return;
+  bookForfeit(static_cast<int>(playing));
+}
+
+// A match left unfinished is a loss, and nothing more: no goals, draws, upkeep or funds. The files
+// are written in the order of the match's own booking, the mark last: a run killed half-way
+// through leaves the mark, and the next start books the forfeit again rather than lose it.
+void PlayerData::bookForfeit(int playing) {
+  Storage& st = *svc().storage;
+  const bool knockedOut = playing == mark::cup && managerlevel >= kKnockOutLevel;
+  if (knockedOut)
+    resetStageResults(world());  // a fresh file: the stage's "0-3" would be dropped by it anyway
+  else if (playing == mark::cup)
+    recordStageResult(world(), kForfeitResult);
+
+  lost += 1;
+  ValueMap changes{{key::lost, Value(lost)}};
+  if (knockedOut) {
+    cupstage = 1;
+    changes[key::cupstage] = Value(cupstage);
+  }
+  saveKeys(changes);
+  if (playing == mark::season) countSeasonResult(st, kSeasonLost);
+
+  g().set(global::talk, 0);  // the team talk may be held again
+  st.writeNumber(kSection, key::playing, mark::none);
+
+  if (!notices) return;
+  if (playing == mark::friendly)
+    notices->tell(world(), "You forfeited the friendly.", "What an unfriendly thing!");
+  else if (playing == mark::season)
+    notices->tell(world(), "You forfeited the match!", "What a waste of points!");
+  else if (knockedOut)
+    notices->tell(world(), "Jeez. Forfeited the match....", "Kicked out of the tournament too...");
+  else
+    notices->tell(world(), "You forfeited the match!", "What a waste!");
 }
 
 }  // namespace tovik

@@ -1,7 +1,9 @@
 // The real game binary killed outright while it keeps saving (sound switches, a new manager name,
 // drag and drop and sales on the squad screen), then started again on the same save folder: every
 // save is still a good version, the game reaches its home screen showing the stored club, and
-// nothing a killed write leaves behind piles up.
+// nothing a killed write leaves behind piles up. Then the end of a match: a run killed between (or
+// inside) any two of the booking's writes, or anywhere in a whole first cup match, loses no funds
+// and leaves no half-written file, and the next start's forfeit watch agrees with what was saved.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -21,7 +24,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/global_keys.h"
 #include "game/screens.h"
+#include "match/booking_fixture.h"
+#include "match/match_sim.h"
+#include "match/result_booking.h"
+#include "match/runsim_fixture.h"
 #include "platform/storage.h"
 #include "profile/player_data.h"
 #include "squad/playercard.h"
@@ -275,6 +283,200 @@ TEST(KillTest, AKillAtAnyMomentLosesNoSaveAndTheNextRunReachesHome) {
     ASSERT_TRUE(stored);
     EXPECT_EQ(dump["profile"]["managername"], (*stored)["managername"].text());
     EXPECT_EQ(dump["profile"]["funds"], (*stored)["funds"].integer());
+    if (HasFailure()) break;
+  }
+  fs::remove_all(work);
+}
+
+// ----------------------------------------------------------------- the end of a match
+
+using SavedFiles = std::map<std::string, std::string>;
+
+SavedFiles filesOf(const fs::path& dir) {
+  SavedFiles out;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.is_regular_file()) out[e.path().filename().string()] = slurp(e.path());
+  return out;
+}
+
+// Empty when every save of the folder reads as a whole version, with no copy put aside.
+std::string wholeSavesFault(const SavedFiles& files) {
+  for (const auto& [name, bytes] : files) {
+    if (name.find(".bad-") != std::string::npos) return "put aside: " + name;
+    if (name.ends_with(".tmp")) return "a temp file outlived the start: " + name;
+    const bool map = name.starts_with("baseplayers.dat") || name.starts_with("tourney.dat") || name.starts_with("es.dat");
+    if (map && !Storage::decodeMap(bytes)) return name + " is not a whole version";
+    if (name.starts_with("tempdat.ini") && !Storage::unsealSettings(bytes)) return name + " is not a whole version";
+  }
+  return "";
+}
+
+std::string settingIn(const SavedFiles& files, const std::string& key) {
+  auto it = files.find("tempdat.ini");
+  if (it == files.end()) return "";
+  auto text = Storage::unsealSettings(it->second);
+  if (!text) return "";
+  const IniDoc doc = IniDoc::parse(*text);
+  const Value* v = doc.get(kProfileSection, key);
+  return v ? v->text() : "";
+}
+
+struct EndScene {
+  const char* what;
+  StoredCareer career;
+  MatchSetup setup;
+  std::int64_t own, theirs;
+};
+
+StoredCareer sceneCareer(std::int64_t level, std::int64_t stage, bool season) {
+  StoredCareer c;
+  c.club = {{"managerlevel", Value(level)}, {"cupstage", Value(stage)}, {"cuplevel", 3}, {"won", 5}, {"lost", 4}};
+  c.settings = {{kProfileSection, "playing", season ? 3 : 2}, {kProfileSection, "gdpr", 1},
+                {kProfileSection, "tutorial", 1}};
+  c.tourney = stageResults({{1, "2 - 0"}});
+  if (season) c.season = seasonCounts(1, 1, 1);
+  return c;
+}
+
+MatchSetup sceneSetup(int type, bool final) {
+  MatchSetup s;
+  s.friendly = type;
+  s.final = final ? 1 : 0;
+  s.matchreward = 700000;
+  s.bigprize = final ? 9000000 : 0;
+  return s;
+}
+
+// The career's files at one moment of a booking: after `cut` of its writes, or (inside) with the
+// next write cut off half-way, as a kill would leave it.
+SavedFiles killedBooking(const EndScene& scene, int cut, bool inside, int* writes = nullptr) {
+  TestWorld tw(careerWith(scene.career));
+  openMatch(tw, scene.setup);
+  tw.globals().set(global::score, std::to_string(scene.own) + " - " + std::to_string(scene.theirs));
+  std::optional<SavedFiles> killed;
+  int n = 0;
+  if (cut == 0 && !inside) killed = filesOf(tw.saveDir());
+  if (cut == 0 && inside) tw.storage().failNextWriteAfter(20);
+  tw.storage().setWriteObserver([&](const std::string&, bool) {
+    ++n;
+    if (killed) return;
+    if (inside ? n == cut + 1 : n == cut) killed = filesOf(tw.saveDir());
+    else if (inside && n == cut) tw.storage().failNextWriteAfter(20);
+  });
+  MatchSim sim;
+  sim.team1goals = scene.own;
+  sim.team2goals = scene.theirs;
+  bookMatchResult(tw.world(), sim);
+  tw.storage().setWriteObserver({});
+  if (writes) *writes = n;
+  return killed.value_or(filesOf(tw.saveDir()));
+}
+
+class KillInBooking : public ::testing::TestWithParam<EndScene> {};
+
+TEST_P(KillInBooking, AKillBetweenTheWritesLosesNothingAndTheForfeitAgreesWithTheSaves) {
+  const EndScene& scene = GetParam();
+  const Career before = careerIn(savedClub(scene.career.club));
+  int writes = 0;
+  const Career booked = careerIn(*Storage::decodeMap(killedBooking(scene, 1000, false, &writes).at(PlayerData::kFile)));
+  ASSERT_NE(booked, before);
+  ASSERT_GE(writes, 2);
+
+  for (int cut = 0; cut <= writes; ++cut) {
+    for (bool inside : {false, true}) {
+      if (inside && cut == writes) continue;
+      SCOPED_TRACE("after " + std::to_string(cut) + " writes" + (inside ? ", inside the next" : ""));
+      const SavedFiles left = killedBooking(scene, cut, inside);
+      const Career saved = careerIn(*Storage::decodeMap(left.at(PlayerData::kFile)));
+      EXPECT_TRUE(saved == before || saved == booked) << saved << ": the club holds half a result";
+      const bool underWay = settingIn(left, "playing") != "1";
+
+      TestWorldOptions next;
+      for (const auto& [name, bytes] : left) next.files.emplace_back(name, bytes);
+      TestWorld tw(next);
+      tw.run(100);
+      EXPECT_EQ(wholeSavesFault(filesOf(tw.saveDir())), "");
+      const Career now = careerOf(club(tw));
+      EXPECT_EQ(careerIn(storedClub(tw)), now);
+      EXPECT_GE(now.funds, saved.funds) << "funds lost";
+      EXPECT_EQ(now.funds, saved.funds);
+      EXPECT_EQ(storedSetting(tw, "playing"), 1);
+      if (underWay) {
+        // At worst the forfeit is booked on top of the saved result.
+        EXPECT_EQ(now.lost, saved.lost + 1);
+        auto shown = shownToast(tw);
+        EXPECT_TRUE(shown && shown->message.find("FORFEITED") != std::string::npos);
+      } else {
+        EXPECT_EQ(now, booked) << "the whole result, and no forfeit";
+        EXPECT_EQ(tw.count("toast"), 0);
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Game, KillInBooking,
+    ::testing::Values(EndScene{"won_final", sceneCareer(3, 5, false), sceneSetup(0, true), 2, 1},
+                      EndScene{"knocked_out", sceneCareer(2, 3, false), sceneSetup(0, false), 0, 2},
+                      EndScene{"won_season_match", sceneCareer(6, 1, true), sceneSetup(2, false), 3, 0}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// The first cup's first match from a fresh save, played through with both halves skipped.
+std::string firstCupMatchScript() {
+  return "frames 130\ntap-on gdprscreen_1\nframes 560\ntap-on tutorialblue\nframes 60\ntap-on logo\n"
+         "frames 150\ntap-on currentplay\nframes 60\ntap-on tournament1\nframes 60\n"
+         "tap-on tournamentmanager\nframes 60\ntap-on match1\nframes 60\ntap-on runsim\nframes 700\n"
+         "tap-on scoreboard\nframes 60\ntap-on scoreboard\nframes 30\ntap-on runsim\nframes 100\n"
+         "tap-on scoreboard\nframes 60\ntap-on scoreboard\nframes 200\n";
+}
+
+TEST(KillTest, AKillAnywhereInAFirstCupMatchIsBookedAsAResultOrAForfeitAtTheNextStart) {
+  TestWorld folder(TestWorldOptions{.installGame = false, .start = false});
+  const fs::path saves = folder.saveDir();
+  const fs::path work = saves.parent_path() / (saves.filename().string() + "-match");
+  fs::create_directories(work);
+  const fs::path match = work / "match.txt", next = work / "next.txt", out = work / "out.txt";
+  std::ofstream(match) << firstCupMatchScript();
+  // The first check of the start comes on the loading screen, whatever the stored progress.
+  std::ofstream(next) << "frames 100\ndump\n";
+
+  BinaryRun whole = launch(saves, match, out, -1);
+  ASSERT_TRUE(whole.exited);
+  ASSERT_EQ(whole.code, 0);
+  const Career start = careerIn(PlayerData::newGameValues());
+  const Career played = careerIn(*folder.storage().loadMap(PlayerData::kFile));
+  ASSERT_NE(played, start) << "the whole run books the match";
+  ASSERT_EQ(settingIn(filesOf(saves), "playing"), "1");
+
+  std::mt19937_64 rng(20270102);
+  std::uniform_real_distribution<double> moment(0.02, 0.98);
+  for (int kill = 0; kill < 10; ++kill) {
+    SCOPED_TRACE("kill " + std::to_string(kill));
+    for (const auto& e : fs::directory_iterator(saves)) fs::remove_all(e.path());
+    launch(saves, match, out, whole.seconds * moment(rng));
+    const SavedFiles left = filesOf(saves);
+    std::optional<Career> saved;
+    if (left.count(PlayerData::kFile)) {
+      auto map = Storage::decodeMap(left.at(PlayerData::kFile));
+      ASSERT_TRUE(map) << "baseplayers.dat is not a whole version";
+      saved = careerIn(*map);
+      EXPECT_TRUE(*saved == start || *saved == played) << *saved << ": the club holds half a result";
+    }
+    const bool underWay = settingIn(left, "playing") != "" && settingIn(left, "playing") != "1";
+
+    BinaryRun again = launch(saves, next, out, -1);
+    ASSERT_TRUE(again.exited);
+    ASSERT_EQ(again.code, 0);
+    EXPECT_EQ(wholeSavesFault(filesOf(saves)), "");
+    nlohmann::json dump = nlohmann::json::parse(slurp(out), nullptr, false);
+    ASSERT_FALSE(dump.is_discarded());
+    const Career now{dump["profile"]["funds"], dump["profile"]["won"], dump["profile"]["lost"],
+                     dump["profile"]["cupstage"], dump["profile"]["managerlevel"]};
+    const Career was = saved.value_or(start);
+    EXPECT_EQ(now.funds, was.funds) << "funds lost";
+    EXPECT_EQ(now.lost, was.lost + (underWay ? 1 : 0));
+    const std::string mark = settingIn(filesOf(saves), "playing");
+    EXPECT_TRUE(mark.empty() || mark == "1") << "still under way: " << mark;
     if (HasFailure()) break;
   }
   fs::remove_all(work);

@@ -134,6 +134,22 @@ TEST_F(StorageTest, SettingsKeepTextAndNumbersApart) {
   }
 }
 
+TEST_F(StorageTest, SeveralSettingsGoToDiskInOneWriteOrNotAtAll) {
+  int writes = 0;
+  storage_.setWriteObserver([&](const std::string&, bool) { ++writes; });
+  ASSERT_TRUE(storage_.writeNumber("profile data", "upkeep", 2));
+  EXPECT_TRUE(storage_.writeNumbers("profile data", {{"upkeep", 3}, {"gf", 7}, {"playing", 1}}));
+  EXPECT_EQ(writes, 2);
+  storage_.failNextWriteAfter(12);
+  EXPECT_FALSE(storage_.writeNumbers("profile data", {{"upkeep", 4}, {"gf", 9}}));
+  const Storage again = reopened();
+  for (const Storage* s : {static_cast<const Storage*>(&storage_), &again}) {
+    EXPECT_EQ(s->readNumber("profile data", "upkeep", -1), 3);
+    EXPECT_EQ(s->readNumber("profile data", "gf", -1), 7);
+    EXPECT_EQ(s->readNumber("profile data", "playing", -1), 1);
+  }
+}
+
 TEST_F(StorageTest, SettingsReadsGiveTheDefaultWhenAbsent) {
   // No file at all.
   EXPECT_EQ(storage_.readNumber("profile data", "sound", 7), 7);
