@@ -131,13 +131,6 @@ void Metext::onDraw(Canvas& c) {
   if (const int f = reactionFrame(s); f >= 0)
     drawPicture(c, w, kReactionSprite, kReactionX, kBoxY - kBoxH / 2 - kReactionSize / 2 + 40, kReactionSize,
                 kReactionSize, colors::white, 1, f);
-  Color fill = boxColor(s);
-  const double fillAlpha = fill.a / 255.0;
-  fill.a = 255;
-  // Inset under the frame's rounded outline, so that no colour shows past its corners.
-  c.rect(kBoxX - kBoxW / 2 + kFillInset, kBoxY - kBoxH / 2 + kFillInset, kBoxX + kBoxW / 2 - kFillInset,
-         kBoxY + kBoxH / 2 - kFillInset, fill, fillAlpha, false);
-  drawStretched(c, w, kFrameSprite, kBoxX, kBoxY, kBoxW, kBoxH);
   if (textTop_ < 0) textTop_ = kBoxY - c.textSize(text, Font::Commentary24, -1, -1).h / 2;
   TextDraw d;
   d.text = typed();
@@ -146,7 +139,7 @@ void Metext::onDraw(Canvas& c) {
   d.y = textTop_;
   d.halign = HAlign::Left;
   d.valign = VAlign::Top;
-  drawShadowText(c, d, 2, 2);
+  drawCommentaryBox(c, w, boxColor(s), d);
 }
 
 void Metext::dumpFields(nlohmann::json& out) const {
@@ -158,6 +151,16 @@ void Metext::dumpFields(nlohmann::json& out) const {
   out["color2"] = color2.argb();
   out["choose1"] = choose1;
   out["choose2"] = choose2;
+}
+
+void drawCommentaryBox(Canvas& c, World& w, Color fill, const TextDraw& text) {
+  constexpr double x = Metext::kBoxX, y = Metext::kBoxY, hw = Metext::kBoxW / 2, hh = Metext::kBoxH / 2;
+  const double fillAlpha = fill.a / 255.0;
+  fill.a = 255;
+  // Inset under the frame's rounded outline, so that no colour shows past its corners.
+  c.rect(x - hw + kFillInset, y - hh + kFillInset, x + hw - kFillInset, y + hh - kFillInset, fill, fillAlpha, false);
+  drawStretched(c, w, Metext::kFrameSprite, x, y, Metext::kBoxW, Metext::kBoxH);
+  drawShadowText(c, text, 2, 2);
 }
 
 Metext* openCommentaryBox(World& w) {

@@ -400,6 +400,8 @@ void Scoreboard::onTap(Point) {
     return;
   }
   if (closing) return;
+  // The shoot-out plays itself: the board waits until it has handed the screen back.
+  if (world().exists(kind::tiebreak)) return;
   if (countingDown && !tapped) {
     startShootout();
     return;
