@@ -1,4 +1,5 @@
-// The match area: the opponent, the match controls, the scouting report and the commentary box.
+// The match area: the opponent, the match controls, the scouting report, the commentary box and
+// the penalty shoot-out.
 #include "game/install.h"
 #include "game/screens.h"
 #include "match/clickmatchday.h"
@@ -7,9 +8,11 @@
 #include "match/matchdaypopup.h"
 #include "match/metext.h"
 #include "match/opponent.h"
+#include "match/penaltybar.h"
 #include "match/runsim.h"
 #include "match/scoreboard.h"
 #include "match/switchdata.h"
+#include "match/tiebreak.h"
 #include "platform/host.h"
 #include "platform/world.h"
 
@@ -25,6 +28,8 @@ void installMatch(Host& host) {
   w.registerKind<Scoreboard>(kind::scoreboard);
   w.registerKind<Metext>(kind::metext);
   w.registerKind<Switchdata>(kind::switchdata);
+  w.registerKind<Tiebreak>(kind::tiebreak);
+  w.registerKind<PenaltyBar>(kind::penaltybar);
   // The pitch panel brings the controller and the SCOUT button one frame after the screen opens.
   w.extendScreen(screen::Room4_team_matchprep, {{kind::field, 0, 0, {}}});
 }

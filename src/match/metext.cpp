@@ -133,13 +133,7 @@ void Metext::onDraw(Canvas& c) {
   if (const int f = reactionFrame(s); f >= 0)
     drawPicture(c, w, kReactionSprite, kReactionX, kBoxY - kBoxH / 2 - kReactionSize / 2 + 40, kReactionSize,
                 kReactionSize, colors::white, 1, f);
-  Color fill = boxColor(s);
-  const double fillAlpha = fill.a / 255.0;
-  fill.a = 255;
-  // Inset under the frame's rounded outline, so that no colour shows past its corners.
-  c.rect(kBoxX - kBoxW / 2 + kFillInset, kBoxY - kBoxH / 2 + kFillInset, kBoxX + kBoxW / 2 - kFillInset,
-         kBoxY + kBoxH / 2 - kFillInset, fill, fillAlpha, false);
-  drawStretched(c, w, kFrameSprite, kBoxX, kBoxY, kBoxW, kBoxH);
+  drawCommentaryFrame(c, w, boxColor(s));
   if (textTop_ < 0) {
     const double h = c.textSize(text, Font::Commentary24, -1, -1).h;
     textTop_ = kBoxY - h / 2;
@@ -172,6 +166,20 @@ void Metext::dumpFields(nlohmann::json& out) const {
   out["color2"] = color2.argb();
   out["choose1"] = choose1;
   out["choose2"] = choose2;
+}
+
+void drawCommentaryFrame(Canvas& c, World& w, Color fill) {
+  constexpr double x = Metext::kBoxX, y = Metext::kBoxY, hw = Metext::kBoxW / 2, hh = Metext::kBoxH / 2;
+  const double fillAlpha = fill.a / 255.0;
+  fill.a = 255;
+  // Inset under the frame's rounded outline, so that no colour shows past its corners.
+  c.rect(x - hw + kFillInset, y - hh + kFillInset, x + hw - kFillInset, y + hh - kFillInset, fill, fillAlpha, false);
+  drawStretched(c, w, Metext::kFrameSprite, x, y, Metext::kBoxW, Metext::kBoxH);
+}
+
+void drawCommentaryBox(Canvas& c, World& w, Color fill, const TextDraw& text) {
+  drawCommentaryFrame(c, w, fill);
+  drawShadowText(c, text, 2, 2);
 }
 
 Metext* openCommentaryBox(World& w) {

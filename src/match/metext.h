@@ -79,4 +79,9 @@ class Metext : public Component {
 // there is no board or the line it would show is not there.
 Metext* openCommentaryBox(World& w);
 
+// The live match's commentary box at the box's spot: the fill (its opacity taken from the colour)
+// under the frame, then the text over its shadow. The penalty shoot-out draws its box the same way.
+void drawCommentaryFrame(Canvas& c, World& w, Color fill);
+void drawCommentaryBox(Canvas& c, World& w, Color fill, const TextDraw& text);
+
 }  // namespace tovik

@@ -9,14 +9,19 @@
 #include <cstddef>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 #include "platform/utf8.h"
+#include "commentary_form.h"
 #include "support/data_dir.h"
 
 namespace {
+
+using tovik::test::sideWord;
 
 constexpr int kMinUsableRows = 15;
 // A box lives 200 frames and types 0.7 characters a frame: 120 characters are out by frame 172.
@@ -78,23 +83,6 @@ std::string rowFormProblem(const std::string& row) {
   return "";
 }
 
-// Whole words (runs of ASCII letters) that tell one side from the other.
-std::string sideWord(const std::string& text) {
-  static const char* const kWords[] = {"we", "us", "our", "ours", "they", "them", "their"};
-  std::string word;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    const unsigned char c = i < text.size() ? static_cast<unsigned char>(text[i]) : ' ';
-    if (std::isalpha(c) && c < 0x80) {
-      word += static_cast<char>(std::tolower(c));
-      continue;
-    }
-    for (const char* w : kWords)
-      if (word == w) return word;
-    word.clear();
-  }
-  return "";
-}
-
 // Why a row that may be picked is unfit to tell, or "".
 std::string entryProblem(const std::string& row, bool namesPlayer) {
   if (std::string p = rowFormProblem(row); !p.empty()) return p;
@@ -122,10 +110,10 @@ std::string entryProblem(const std::string& row, bool namesPlayer) {
 class CommentaryTablesForm : public ::testing::TestWithParam<TableCase> {
  protected:
   void SetUp() override {
-    path_ = (tovik::test::dataDir() / "commentary" / GetParam().file).string();
-    std::ifstream in(path_, std::ios::binary);
-    ASSERT_TRUE(in) << "cannot read " << path_;
-    text_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    path_ = tovik::test::commentaryPath(GetParam().file);
+    std::optional<std::string> bytes = tovik::test::commentaryBytes(GetParam().file);
+    ASSERT_TRUE(bytes) << "cannot read " << path_;
+    text_ = std::move(*bytes);
     ASSERT_FALSE(text_.empty()) << path_ << " is empty";
     std::istringstream lines(text_);
     for (std::string line; std::getline(lines, line);) rows_.push_back(line);

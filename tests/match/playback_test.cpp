@@ -274,6 +274,14 @@ TEST(Playback, ALevelCupMatchCountsDownToPenaltiesAndIsThenLeftByATap) {
   p.tw.run(60);
   EXPECT_TRUE(p.b->tapped);
   p.tw.run(10);
+  // The shoot-out has begun: the board ignores taps until it has been played out.
+  ASSERT_TRUE(p.tw.world().exists(kind::tiebreak));
+  ASSERT_TRUE(p.tw.tapOn(kind::scoreboard));
+  p.tw.run(1);
+  EXPECT_EQ(p.tw.currentScreen(), "Room4_team_matchprep");
+  ASSERT_TRUE(p.tw.runUntil(40000, [&] { return !p.tw.world().exists(kind::tiebreak); }));
+  p.tw.run(2);
+  EXPECT_NE(p.b->team1goals, p.b->team2goals);
   ASSERT_TRUE(p.tw.tapOn(kind::scoreboard));
   p.tw.run(1);
   EXPECT_EQ(p.tw.currentScreen(), "Room2_mainmenu");
