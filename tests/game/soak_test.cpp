@@ -85,8 +85,11 @@ bool reachHome(TestWorld& tw) {
                               "homebutton"};
   for (int guard = 0; guard < 40; ++guard) {
     if (tw.currentScreen() == screen::Room2_mainmenu) return true;
-    // A half's board has no way off it yet: the match is left by quitting the game.
-    if (tw.currentScreen() == screen::Room4_team_matchprep && tw.first("scoreboard")) {
+    // A half's board and the break between the halves have no way off them yet: the match is left
+    // by quitting the game.
+    const Runsim* match = tw.first<Runsim>();
+    const bool underWay = tw.first("scoreboard") || (match && match->halves < 2);
+    if (tw.currentScreen() == screen::Room4_team_matchprep && underWay) {
       tw.restart();
       continue;
     }

@@ -85,10 +85,13 @@ TEST(Scoreboard, FirstHalfLeavesItsReportAndABoard) {
   EXPECT_GE(club.fitness, 5);
   EXPECT_EQ(m.tw.first<Opponent>()->fitness, m.sim.team2fitness);
   EXPECT_LE(m.tw.first<Opponent>()->morale, 100);
-  // Only the controller, the profile, the opponent, the sound control and the new board run on.
+  // Only the controller, the profile, the opponent, the sound control, the new board and the live
+  // extras it brings run on.
   for (Component* c : m.tw.world().components()) {
-    const bool runs = c == m.controller || c->isA(kind::playerdata) || c->isA(kind::opponent) ||
-                      c->isA(kind::soundcontrol) || c->isA(kind::scoreboard);
+    bool runs = c == m.controller || c->isA(kind::playerdata) || c->isA(kind::opponent) ||
+                c->isA(kind::soundcontrol) || c->isA(kind::scoreboard);
+    for (const char* extra : {kind::livesim, kind::fieldrunnersmal, kind::fieldflyer, kind::fieldrunner})
+      runs = runs || c->isA(extra);
     EXPECT_EQ(c->active(), runs) << c->kind();
   }
   // The playback, then the half-time board.
