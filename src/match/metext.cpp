@@ -19,7 +19,9 @@ namespace tovik {
 namespace {
 
 constexpr double kTextLeft = Metext::kBoxX - Metext::kBoxW / 2 + 36;
-constexpr double kReactionX = Metext::kBoxX + Metext::kBoxW / 2 - 40;
+// Tovik peeks over the box's right part, clear of the condition bars on the left and of the skip
+// button on the right; the box hides his lowest 40 units.
+constexpr double kReactionX = Metext::kBoxX + Metext::kBoxW / 2 - 220;
 constexpr double kReactionSize = 260;
 constexpr double kFillInset = 8;
 

@@ -70,14 +70,14 @@ void Scoreboard::onCreate() {
   createLiveExtras();
 }
 
-// The live marker by the clock and the three figures crossing the pitch live as long as the
-// playback; they go by themselves when it ends.
+// The live marker beside the live score (clear of the opponent's name in the header) and the three
+// figures crossing the pitch live as long as the playback; they go by themselves when it ends.
 void Scoreboard::createLiveExtras() {
   World& w = world();
   const struct {
     const char* kind;
     double x, y;
-  } extras[] = {{kind::livesim, 875 + 210, 181},
+  } extras[] = {{kind::livesim, 875 + 250, 300},
                 {kind::fieldrunnersmal, 200, 500},
                 {kind::fieldflyer, 500, 300},
                 {kind::fieldrunner, 1500, 600}};

@@ -88,6 +88,13 @@ const Expected kShipped[] = {
     {"spr_icon_drink", 44, 44, 1, "menu"},
     {"spr_stadium", 360, 170, 4, "menu"},
     {"spr_button_purple", 260, 100, 1, "menu"},
+    {"spr_commentary_box", 1000, 150, 1, "match"},
+    {"spr_tovik_reaction", 260, 260, 6, "match"},
+    {"spr_live_event", 200, 200, 7, "match"},
+    {"spr_live_penalty_miss", 180, 130, 1, "match"},
+    {"spr_live_marker", 180, 72, 2, "match"},
+    {"spr_live_runner", 120, 160, 11, "match"},
+    {"spr_live_flyer", 200, 150, 5, "match"},
 };
 
 class ShippedArt : public ::testing::Test {

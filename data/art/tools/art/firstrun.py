@@ -25,6 +25,16 @@ SHIRT_ORDER = ("green", "blue", "red", "gold")
 
 def tovik_head(s, mouth_open):
     """Tovik's head, centred near (210, 195), about 260 wide: quiff, moustache, big grin."""
+    tovik_head_back(s)
+    tovik_brows(s)
+    tovik_eyes(s)
+    tovik_cheeks(s)
+    tovik_grin(s, mouth_open)
+    tovik_moustache(s)
+
+
+def tovik_head_back(s):
+    """The head without its features: hair behind, ears, the face and the quiff."""
     ink = dict(stroke=INK, sw=6)
     # hair behind the head and the sideburns
     s.add(ellipse(210, 150, 124, 98, fill=HAIR, **ink))
@@ -48,18 +58,33 @@ def tovik_head(s, mouth_open):
         P(118, 124), P(104, 150), P(92, 178)), fill=s.linear([(0, HAIR_LIGHT), (0.6, HAIR), (1, HAIR_DARK)]), **ink))
     s.add(path("M %s C %s %s %s" % (P(140, 80), P(176, 56), P(232, 48), P(276, 58)), stroke=HAIR_LIGHT, sw=9, opacity=0.9))
     s.add(path("M %s C %s %s %s" % (P(200, 96), P(230, 80), P(270, 82), P(300, 100)), stroke=HAIR_DARK, sw=5, opacity=0.7))
-    # eyebrows
-    s.add(path("M %s Q %s %s" % (P(134, 158), P(162, 136), P(194, 152)), stroke=HAIR_DARK, sw=13))
-    s.add(path("M %s Q %s %s" % (P(226, 152), P(258, 136), P(286, 158)), stroke=HAIR_DARK, sw=13))
-    # eyes
+
+
+def tovik_brows(s, lift=0, tilt=0):
+    """The thick brows: `lift` raises both, `tilt` raises their inner ends (worry) or, below 0,
+    lowers them (a frown)."""
+    s.add(path("M %s Q %s %s" % (P(134, 158 - lift), P(162, 136 - lift - tilt), P(194, 152 - lift - 2 * tilt)),
+               stroke=HAIR_DARK, sw=13))
+    s.add(path("M %s Q %s %s" % (P(226, 152 - lift - 2 * tilt), P(258, 136 - lift - tilt), P(286, 158 - lift)),
+               stroke=HAIR_DARK, sw=13))
+
+
+def tovik_eyes(s, look=(0, 0), size=1.0, pupil=12):
+    """His big round eyes; `look` moves the pupils, `size` the whites."""
     for ex, px in ((166, 171), (254, 249)):
-        s.add(ellipse(ex, 190, 22, 26, fill=WHITE, stroke=INK, sw=5))
-        s.add(circle(px, 195, 12, fill=INK))
-        s.add(circle(px + 4, 189, 4.5, fill=WHITE))
-    # cheeks
+        s.add(ellipse(ex, 190, 22 * size, 26 * size, fill=WHITE, stroke=INK, sw=5))
+        s.add(circle(px + look[0], 195 + look[1], pupil, fill=INK))
+        s.add(circle(px + look[0] + pupil / 3, 189 + look[1], pupil * 0.375, fill=WHITE))
+
+
+def tovik_cheeks(s):
     for cx in (132, 288):
         s.add(ellipse(cx, 250, 24, 14, fill=BLUSH, opacity=0.45))
-    # mouth (under the moustache)
+
+
+def tovik_grin(s, mouth_open):
+    """His grin under the moustache, open while he talks."""
+    ink = dict(stroke=INK, sw=6)
     if mouth_open:
         s.add(path("M %s Q %s %s Q %s %s Z" % (P(166, 270), P(210, 280), P(254, 270), P(250, 322), P(210, 324)), fill=MOUTH, **ink))
         s.add(path("M %s Q %s %s L %s Q %s %s Z" % (P(172, 274), P(210, 283), P(248, 274), P(246, 288), P(210, 296), P(174, 288)), fill=WHITE))
@@ -72,7 +97,11 @@ def tovik_head(s, mouth_open):
         # laugh creases at the ends of the grin
         s.add(path("M %s Q %s %s" % (P(160, 268), P(164, 280), P(172, 286)), stroke=INK, sw=5))
         s.add(path("M %s Q %s %s" % (P(260, 268), P(256, 280), P(248, 286)), stroke=INK, sw=5))
-    # moustache
+
+
+def tovik_moustache(s):
+    """The chunky moustache and the round nose over it."""
+    ink = dict(stroke=INK, sw=6)
     s.add(path("M %s Q %s %s Q %s %s Q %s %s Q %s %s Q %s %s Q %s %s Z" % (
         P(146, 262), P(176, 236), P(210, 250), P(244, 236), P(274, 262), P(266, 280), P(238, 274),
         P(222, 272), P(210, 262), P(198, 272), P(182, 274), P(154, 280), P(146, 262)),

@@ -1,7 +1,8 @@
 """The live match: the stadium backgrounds in four moods, the header with see-through halves for
 the kit colours, the clock and score plates, the commentary box and its microphone, the
-possession and condition bar frames, the event cards, the live marker, the runners and flyers
-that cross the screen, the half-time and full-time board and its statistics toggle.
+possession and condition bar frames, the event card's medallion and its penalty-miss mark, the
+live marker, the runners and flyers that cross the screen, the half-time and full-time board and
+its statistics toggle.
 
 Runners and flyers face left: the game draws them as they are while they travel left and
 mirrored while they travel right.
@@ -9,9 +10,9 @@ mirrored while they travel right.
 import math
 import random
 
-from .cups import lettering, text_width
+from .cups import lettering
 from .kit import (
-    BLUE, BLUE_DARK, BLUE_LIGHT, CREAM, CREAM_SHADE, GRASS, GRASS_DARK, GRASS_LIGHT, GRASS_LIME,
+    FAMILIES, BLUE, BLUE_DARK, BLUE_LIGHT, CREAM, CREAM_SHADE, GRASS, GRASS_DARK, GRASS_LIGHT, GRASS_LIME,
     GREY_1, GREY_2, GREY_3, GREY_4, INK, INK_SOFT, PURPLE, PURPLE_DARK, PURPLE_LIGHT, RED, RED_DARK,
     RED_LIGHT, SKIN, SKIN_DARK, SKY, Svg, WHITE, YELLOW, YELLOW_DARK, YELLOW_LIGHT, circle, ellipse, f,
     glossy_box, glossy_disc, path, poly, rect, star_points)
@@ -30,10 +31,6 @@ def title(s, text, cx, top, u, fill=WHITE):
     lettering(s, text, cx, top + u * 0.6, u, INK, sw + 8)
     lettering(s, text, cx, top, u, INK, sw + 8)
     lettering(s, text, cx, top, u, fill, sw)
-
-
-def fit_u(text, width, u_max):
-    return min(u_max, width / text_width(text, 1))
 
 
 # --- the match backgrounds
@@ -298,15 +295,19 @@ def make_score():
     return s.text()
 
 
-def make_marker():
-    """The live marker: a white pill with a red dot and LIVE."""
+def make_marker(lit):
+    """The live marker: a white pill with a red dot and LIVE; the dot glows when lit (the game
+    pulses it by turns)."""
     w, h = 180, 72
     s = Svg(w, h)
     s.add(rect(4, 12, w - 8, h - 18, (h - 18) / 2, fill=INK, opacity=0.35))
     s.add(rect(4, 4, w - 8, h - 18, (h - 18) / 2, fill=s.linear([(0, WHITE), (1, GREY_2)]), stroke=INK, sw=5))
     s.add(rect(18, 9, w - 36, 14, 7, fill=WHITE, opacity=0.8))
-    s.add(circle(36, 31, 22, fill=s.radial([(0, RED_LIGHT, 0.6), (1, RED_LIGHT, 0)])))
-    s.add(circle(36, 31, 13, fill=s.radial([(0, RED_LIGHT), (1, RED_DARK)], cx=0.4, cy=0.35), stroke=INK, sw=4))
+    if lit:
+        s.add(circle(36, 31, 24, fill=s.radial([(0, RED_LIGHT, 0.8), (1, RED_LIGHT, 0)])))
+        s.add(circle(36, 31, 13, fill=s.radial([(0, "#FFB3A0"), (0.5, RED_LIGHT), (1, RED)], cx=0.4, cy=0.35), stroke=INK, sw=4))
+    else:
+        s.add(circle(36, 31, 13, fill=s.radial([(0, RED_DARK), (1, "#5A1410")], cx=0.4, cy=0.35), stroke=INK, sw=4))
     s.add(circle(32, 27, 4, fill=WHITE, opacity=0.8))
     title(s, "LIVE", 110, 17, 5.2, RED)
     return s.text()
@@ -407,31 +408,38 @@ def make_condition_bar(kind):
     return s.text()
 
 
-# --- the event cards
+# --- the event card: the portrait's medallion and the penalty-miss mark
 
-CARD_W, CARD_H = 360, 220
-WIN_C, WIN_R = (104, 104), 80   # the portrait's round window
+MEDAL = 200
+MEDAL_C, MEDAL_R = MEDAL / 2, 76   # the portrait's round window; the face at 1.2 fills it
 
-# Frame k is event kind k + 1: (title lines, body family, symbol).
-EVENTS = (
-    (("GOAL!",), "green", "goal"),
-    (("YELLOW", "CARD"), "yellow", "yellow"),
-    (("RED", "CARD"), "red", "red"),
-    (("MISSED", "CHANCE"), "grey", "miss"),
-    (("PENALTY", "GOAL!"), "green", "pengoal"),
-    (("PENALTY", "MISSED"), "purple", "penmiss"),
-    (("SECOND", "YELLOW"), "red", "second"),
-)
+# Frame k is event kind k + 1: the colour of the rosette behind the medallion.
+EVENT_RAYS = ("green", "yellow", "red", "grey", "green", "purple", "red")
 
 
-def ref_card(s, cx, cy, colour, angle, k=1.0):
-    fam = (YELLOW_LIGHT, YELLOW, YELLOW_DARK) if colour == "yellow" else (RED_LIGHT, RED, RED_DARK)
-    tr = 'transform="rotate(%s %s %s)"' % (f(angle), f(cx), f(cy))
-    w, h = 30 * k, 42 * k
-    s.add(rect(cx - w / 2 + 3, cy - h / 2 + 4, w, h, 5, fill=INK, opacity=0.35, extra=tr))
-    s.add(rect(cx - w / 2, cy - h / 2, w, h, 5, fill=s.linear([(0, fam[0]), (0.5, fam[1]), (1, fam[2])]), stroke=INK, sw=4,
-               extra=tr))
-    s.add(rect(cx - w / 2 + 5, cy - h / 2 + 5, w * 0.3, h * 0.55, 3, fill=WHITE, opacity=0.55, extra=tr))
+def make_medallion(family, goal):
+    """The portrait's medallion on the event card: a sky window in a golden ring on a rosette in the
+    event's colour, sparkles for a goal. The game lays the face over the window."""
+    s = Svg(MEDAL, MEDAL)
+    light, base, dark = FAMILIES[family]
+    c = MEDAL_C
+    # a prize rosette: a ring of lobes round the medallion
+    lobes = [(c + 86 * math.cos(math.radians(a)), c + 86 * math.sin(math.radians(a))) for a in range(0, 360, 24)]
+    for x, y in lobes:
+        s.add(circle(x, y + 4, 13, fill=INK, opacity=0.3))
+    for x, y in lobes:
+        s.add(circle(x, y, 13, fill=s.linear([(0, light), (0.5, base), (1, dark)]), stroke=INK, sw=4))
+    s.add(circle(c, c, 88, fill=base))
+    s.add(circle(c, c + 5, MEDAL_R + 8, fill=INK, opacity=0.35))
+    s.add(circle(c, c, MEDAL_R + 8, fill=s.linear([(0, YELLOW_LIGHT), (0.5, YELLOW), (1, YELLOW_DARK)]), stroke=INK, sw=5))
+    s.add(circle(c, c, MEDAL_R, fill=s.radial([(0, "#DDF6FF"), (0.7, SKY), (1, BLUE_LIGHT)], cx=0.5, cy=0.35, r=0.65),
+                 stroke=INK, sw=4))
+    s.add(path("M %s %s A %s %s 0 0 1 %s %s" % (f(c - MEDAL_R * 0.75), f(c - MEDAL_R * 0.5), f(MEDAL_R), f(MEDAL_R),
+                                                f(c + MEDAL_R * 0.3), f(c - MEDAL_R * 0.92)), stroke=WHITE, sw=5, opacity=0.6))
+    if goal:
+        for x, y, r in ((20, 28, 12), (180, 30, 10), (182, 172, 11), (22, 174, 9)):
+            s.add(poly(star_points(x, y, r, r * 0.42, 4), fill=WHITE, stroke=INK, sw=2.5))
+    return s.text()
 
 
 def goal_net(s, cx, cy):
@@ -448,70 +456,22 @@ def goal_net(s, cx, cy):
 
 def cross(s, cx, cy, r):
     for d in ((-1, -1, 1, 1), (1, -1, -1, 1)):
-        s.add(path("M %s %s L %s %s" % (f(cx + d[0] * r), f(cy + d[1] * r), f(cx + d[2] * r), f(cy + d[3] * r)), stroke=INK, sw=12))
-        s.add(path("M %s %s L %s %s" % (f(cx + d[0] * r), f(cy + d[1] * r), f(cx + d[2] * r), f(cy + d[3] * r)), stroke=RED, sw=6))
+        s.add(path("M %s %s L %s %s" % (f(cx + d[0] * r), f(cy + d[1] * r), f(cx + d[2] * r), f(cy + d[3] * r)), stroke=INK, sw=14))
+        s.add(path("M %s %s L %s %s" % (f(cx + d[0] * r), f(cy + d[1] * r), f(cx + d[2] * r), f(cy + d[3] * r)), stroke=RED, sw=7))
 
 
-def symbol(s, kind, cx, cy):
-    if kind == "goal":
-        goal_net(s, cx, cy)
-        football(s, cx + 16, cy + 8, 20, 3.5)
-        for k in range(3):
-            s.add(poly(star_points(cx - 78 + k * 78, cy - 40 + (k % 2) * 10, 10, 4, 4), fill=YELLOW_LIGHT, stroke=INK, sw=2))
-    elif kind in ("yellow", "red"):
-        ref_card(s, cx, cy, kind, 12, 1.5)
-    elif kind == "second":
-        ref_card(s, cx - 40, cy + 2, "yellow", -14)
-        ref_card(s, cx - 12, cy - 2, "yellow", -4)
-        ref_card(s, cx + 34, cy, "red", 12, 1.15)
-    elif kind == "miss":
-        goal_net(s, cx - 10, cy + 4)
-        football(s, cx + 34, cy - 30, 15, 3.5)
-        s.add(path("M %s %s Q %s %s %s %s" % (f(cx - 50), f(cy + 40), f(cx - 4), f(cy - 60), f(cx + 20), f(cy - 32)),
-                   stroke=WHITE, sw=4, opacity=0.7, extra='stroke-dasharray="8 8"'))
-    elif kind == "pengoal":
-        goal_net(s, cx, cy - 4)
-        s.add(ellipse(cx, cy + 40, 30, 7, fill=WHITE, stroke=INK, sw=3))
-        football(s, cx - 8, cy, 18, 3.5)
-        s.add(poly(star_points(cx + 44, cy - 18, 12, 5, 4), fill=YELLOW_LIGHT, stroke=INK, sw=2))
-    elif kind == "penmiss":
-        goal_net(s, cx - 6, cy - 2)
-        s.add(ellipse(cx - 6, cy + 42, 30, 7, fill=WHITE, stroke=INK, sw=3))
-        cross(s, cx + 40, cy - 4, 18)
+PEN_W, PEN_H = 180, 130
 
 
-def make_event_card(lines, family, kind):
-    s = Svg(CARD_W, CARD_H)
-    light, base, dark = {"green": (GRASS_LIGHT, GRASS, GRASS_DARK), "yellow": (YELLOW_LIGHT, YELLOW, YELLOW_DARK),
-                         "red": (RED_LIGHT, RED, RED_DARK), "grey": ("#B7BECA", GREY_3, GREY_4),
-                         "purple": (PURPLE_LIGHT, PURPLE, PURPLE_DARK)}[family]
-    x, y, w, h = 6, 6, CARD_W - 12, CARD_H - 20
-    s.add(rect(x, y + 9, w, h, 24, fill=INK, opacity=0.35))
-    s.add(rect(x, y, w, h, 24, fill=s.linear([(0, light), (0.5, base), (1, dark)]), stroke=INK, sw=6))
-    s.add(rect(x + 14, y + 8, w - 28, 34, 16, fill=WHITE, opacity=0.3))
-    # the title plate on the right: navy, the symbol above the words
-    px = 198
-    s.add(rect(px, 18, CARD_W - px - 18, CARD_H - 46, 18, fill=s.linear([(0, INK_SOFT), (1, INK)]), stroke=INK, sw=4))
-    rays = s.radial([(0, WHITE, 0.35), (1, WHITE, 0)])
-    s.add(circle((px + CARD_W - 18) / 2, 66, 60, fill=rays))
-    cx = (px + CARD_W - 18) / 2
-    symbol(s, kind, cx, 66)
-    fill = YELLOW_LIGHT if kind in ("goal", "pengoal") else WHITE
-    if len(lines) == 1:
-        u = fit_u(lines[0], 120, 6.5)
-        title(s, lines[0], cx, 126, u, fill)
-    else:
-        for k, text in enumerate(lines):
-            u = fit_u(text, 124, 4.4)
-            title(s, text, cx, 118 + k * 34, u, fill)
-    # the portrait's window: a sky disc in a golden ring, left for the game's face
-    wx, wy = WIN_C
-    s.add(circle(wx, wy + 5, WIN_R + 8, fill=INK, opacity=0.35))
-    s.add(circle(wx, wy, WIN_R + 8, fill=s.linear([(0, YELLOW_LIGHT), (0.5, YELLOW), (1, YELLOW_DARK)]), stroke=INK, sw=5))
-    s.add(circle(wx, wy, WIN_R, fill=s.radial([(0, "#DDF6FF"), (0.7, SKY), (1, BLUE_LIGHT)], cx=0.5, cy=0.35, r=0.65),
-                 stroke=INK, sw=4))
-    s.add(path("M %s %s A %s %s 0 0 1 %s %s" % (f(wx - WIN_R * 0.75), f(wy - WIN_R * 0.5), f(WIN_R), f(WIN_R),
-                                                f(wx + WIN_R * 0.3), f(wy - WIN_R * 0.92)), stroke=WHITE, sw=5, opacity=0.6))
+def make_penalty_miss():
+    """The penalty-miss mark: the goal and its spot, the ball flying wide past the post, a red
+    cross."""
+    s = Svg(PEN_W, PEN_H)
+    goal_net(s, 76, 58)
+    s.add(ellipse(76, 112, 30, 7, fill=WHITE, stroke=INK, sw=3))
+    s.add(path("M 80 108 Q 120 80 146 30", stroke=WHITE, sw=4, opacity=0.85, extra='stroke-dasharray="8 8"'))
+    football(s, 152, 24, 16, 3.5)
+    cross(s, 150, 92, 17)
     return s.text()
 
 
@@ -814,9 +774,10 @@ def add_sprites(batch):
     add("spr_live_possession", [("live_possession.svg", make_possession())], 900, 64, group="match")
     add("spr_live_fitness", [("live_fitness.svg", make_condition_bar("fitness"))], 340, 70, group="match")
     add("spr_live_morale", [("live_morale.svg", make_condition_bar("morale"))], 340, 70, group="match")
-    add("spr_live_event", [("live_event_%d.svg" % (k + 1), make_event_card(*e)) for k, e in enumerate(EVENTS)],
-        CARD_W, CARD_H, group="match")
-    add("spr_live_marker", [("live_marker.svg", make_marker())], 180, 72, group="match")
+    add("spr_live_event", [("live_event_%d.svg" % (k + 1), make_medallion(fam, k in (0, 4)))
+                           for k, fam in enumerate(EVENT_RAYS)], MEDAL, MEDAL, group="match")
+    add("spr_live_marker", [("live_marker.svg", make_marker(True)), ("live_marker_dim.svg", make_marker(False))], 180, 72,
+        group="match")
     add("spr_live_runner", [("live_runner_%d.svg" % (k + 1), make_runner_figure(*r)) for k, r in enumerate(RUNNERS)],
         RUN_W, RUN_H, group="match")
     add("spr_live_flyer", [("live_flyer_%d.svg" % (k + 1), make_flyer(kd))
@@ -824,3 +785,4 @@ def add_sprites(batch):
     add("spr_board_frame", [("board_frame.svg", make_board(False)), ("board_frame_final.svg", make_board(True))],
         BOARD_W, BOARD_H, group="match")
     add("spr_board_toggle", [("board_toggle.svg", make_toggle())], 300, 90, group="match")
+    add("spr_live_penalty_miss", [("live_penalty_miss.svg", make_penalty_miss())], PEN_W, PEN_H, group="match")
