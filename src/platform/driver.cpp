@@ -132,6 +132,17 @@ int runScript(Host& host, std::istream& script, std::ostream& out, std::ostream&
         runFrames(1);
         ++ran;
       }
+    } else if (cmd == "until-gone") {
+      // until-gone KIND MAX: frames until no component of KIND is left, at most MAX of them.
+      auto a = args();
+      std::optional<std::int64_t> most;
+      if (a.size() != 2 || !(most = parseWhole<std::int64_t>(a[1], 0)))
+        return fail("until-gone needs a kind and at most how many frames");
+      if (*most > framesLeft) return fail("more frames than this run may have");
+      for (std::int64_t ran = 0; w.first(a[0]); ++ran) {
+        if (ran == *most) return fail("not reached");
+        runFrames(1);
+      }
     } else if (cmd == "text") {
       host.device().typeText(restOfLine(in));
     } else if (cmd == "key") {
