@@ -55,24 +55,38 @@ std::string millions(const std::string& word, std::int64_t amount) {
 
 Tourney1* cupHolder(World& w) { return w.first<Tourney1>(); }
 
+namespace {
+
+// The holder's figures worked out from its room's configuration.
+void applyConfig(Tourney1& t, const Config& c) {
+  t.cuplevel = c.cuplevel;
+  t.cupname = c.cupname;
+  t.opponentlow = c.low;
+  t.opponenthigh = c.high;
+  t.matches = c.matches;
+  t.rewardfunds = c.rewardfunds / 2;
+  t.opponentplus = roundEven((t.opponenthigh - t.opponentlow) / t.matches);
+  t.matchreward = roundToInt(static_cast<double>(t.rewardfunds) / 4);
+  t.bigprize = t.rewardfunds;
+  t.mrw = millions(t.word, t.matchreward);
+  t.bpr = millions(t.word, t.bigprize);
+  t.smatch.fill(0);
+  for (int b = 1; b <= t.matches && b <= Tourney1::kMaxStages; ++b)
+    t.smatch[static_cast<std::size_t>(b - 1)] = t.opponentlow + b * t.opponentplus;
+}
+
+}  // namespace
+
+CupFigures cupFigures(std::string_view room) {
+  Tourney1 t;
+  applyConfig(t, configFor(room));
+  return {t.cuplevel, t.cupname, t.matches, t.mrw, t.bpr};
+}
+
 void Tourney1::onCreate() {
   const std::string& room = world().currentScreen();
   g().set(global::backroom, room);
-  const Config& c = configFor(room);
-  cuplevel = c.cuplevel;
-  cupname = c.cupname;
-  opponentlow = c.low;
-  opponenthigh = c.high;
-  matches = c.matches;
-  rewardfunds = c.rewardfunds / 2;
-  opponentplus = roundEven((opponenthigh - opponentlow) / matches);
-  matchreward = roundToInt(static_cast<double>(rewardfunds) / 4);
-  bigprize = rewardfunds;
-  mrw = millions(word, matchreward);
-  bpr = millions(word, bigprize);
-  smatch.fill(0);
-  for (int b = 1; b <= matches && b <= kMaxStages; ++b)
-    smatch[static_cast<std::size_t>(b - 1)] = opponentlow + b * opponentplus;
+  applyConfig(*this, configFor(room));
 }
 
 void Tourney1::dumpFields(nlohmann::json& out) const {

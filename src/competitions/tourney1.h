@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/component.h"
 
@@ -38,5 +39,15 @@ public:
 
 // The room's holder, if it exists.
 Tourney1* cupHolder(class World& w);
+
+// What the holder of a room shows, worked out without one: the competition a match launched from
+// that room belongs to (the first cup's for a room that holds no competition).
+struct CupFigures {
+  int cuplevel = 1;
+  std::string cupname;
+  int matches = 0;
+  std::string mrw, bpr;
+};
+CupFigures cupFigures(std::string_view room);
 
 }  // namespace tovik

@@ -50,6 +50,7 @@ void installGame(Host& host, const GameOptions& opt) {
   installCupRooms(host);
   installCupSelect(host);
   installMarket(host);
+  installClaims(host);
   // The start-up order; a screen no area has built yet stands empty in it.
   std::vector<std::string> order(std::begin(kStartupOrder), std::end(kStartupOrder));
   for (const auto& name : order)

@@ -25,5 +25,7 @@ void installCupRooms(Host& host);
 void installCupSelect(Host& host);
 // The transfer market, its refresh and the special offer (market/).
 void installMarket(Host& host);
+// The claim screen and the rewards popup after a won match (market/).
+void installClaims(Host& host);
 
 }  // namespace tovik

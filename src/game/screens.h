@@ -31,6 +31,7 @@ inline const char* cupRoom(int cuplevel) {
 inline constexpr char Room4_team[] = "Room4_team";
 inline constexpr char Room4_team_matchprep[] = "Room4_team_matchprep";
 inline constexpr char Room5_transfermarket[] = "Room5_transfermarket";
+inline constexpr char Room6_claimplayerX[] = "Room6_claimplayerX";
 inline constexpr char Room_shopmain[] = "Room_shopmain";
 inline constexpr char Room_shop2[] = "Room_shop2";
 

@@ -1,14 +1,13 @@
 #pragma once
 // The close button `closeplayerbuy` of the market's purchase popup.
-#include "platform/component.h"
+#include "market/market_close_button.h"
 
 namespace tovik {
 
-class ClosePlayerBuy : public Component {
-public:
-  void onCreate() override;
-  void onDraw(Canvas& c) override;
-  void onTap(Point) override;
+class ClosePlayerBuy : public MarketCloseButton {
+protected:
+  void closePopups() override;
+  const char* buyKind() const override;
 };
 
 }  // namespace tovik

@@ -1,14 +1,13 @@
 #pragma once
 // The close button `closespecialbuy` of the special offer's popup.
-#include "platform/component.h"
+#include "market/market_close_button.h"
 
 namespace tovik {
 
-class CloseSpecialBuy : public Component {
-public:
-  void onCreate() override;
-  void onDraw(Canvas& c) override;
-  void onTap(Point) override;
+class CloseSpecialBuy : public MarketCloseButton {
+protected:
+  void closePopups() override;
+  const char* buyKind() const override;
 };
 
 }  // namespace tovik

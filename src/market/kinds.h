@@ -35,4 +35,17 @@ inline constexpr char buyspecial[] = "buyspecial";
 // The "DONE DEAL" stamp that a purchase slams onto the squad screen.
 inline constexpr char dealstamp[] = "dealstamp";
 
+// The claim screen: its controller, the marker beside the first column and the way home; the
+// claim card transferplayerFREE carries the behaviour, transferplayer204..206 their player; the
+// claim popup's buttons.
+inline constexpr char claimcontroller[] = "claimcontroller";
+inline constexpr char claimpoint[] = "claimpoint";
+inline constexpr char closeclaimplayer[] = "closeclaimplayer";
+inline constexpr char transferplayerFREE[] = "transferplayerFREE";
+inline constexpr char transferplayer204[] = "transferplayer204";
+inline constexpr char transferplayer205[] = "transferplayer205";
+inline constexpr char transferplayer206[] = "transferplayer206";
+inline constexpr char closeplayerbuyFREE[] = "closeplayerbuyFREE";
+inline constexpr char buyplayerFREE[] = "buyplayerFREE";
+
 }  // namespace tovik::kind

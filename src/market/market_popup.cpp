@@ -8,22 +8,44 @@
 
 namespace tovik {
 
-bool openCardPopup(Component& card, Point& home, Point at, const char* closeKind, Point closeAt) {
-  World& w = card.world();
-  home = {card.x, card.y};
-  card.x = at.x;
-  card.y = at.y;
-  card.depth = marketlayout::kPopupDepth;
-  w.suspendAllExcept(&card);
-  w.resumeKinds({kind::transfercontroller, kind::soundcontrol});
-  w.create(closeKind, closeAt.x, closeAt.y);
-  return roomInSquad(w) && fundsNow(w) >= 1;
+void MarketPopupCard::onTap(Point) {
+  if (!popup && tappable()) openPopup();
 }
 
-void closeCardPopup(Component& card, const Point& home) {
-  card.x = home.x;
-  card.y = home.y;
-  card.depth = marketlayout::kCardDepth;
+void MarketPopupCard::openPopup() {
+  World& w = world();
+  const CardPopup at = popupPlaces();
+  popup = true;
+  home = {x, y};
+  x = at.card.x;
+  y = at.card.y;
+  depth = marketlayout::kPopupDepth;
+  w.suspendAllExcept(this);
+  w.resumeKinds({kind::transfercontroller, kind::soundcontrol});
+  w.create(at.closeKind, at.close.x, at.close.y);
+  if (buyOffered()) arm(kCreateBuy, kBuyDelay);
+}
+
+void MarketPopupCard::closePopup() {
+  cancel(kCreateBuy);
+  if (!popup) return;
+  popup = false;
+  x = home.x;
+  y = home.y;
+  depth = marketlayout::kCardDepth;
+}
+
+void MarketPopupCard::onTimer(int k) {
+  if (k != kCreateBuy || !popup) return;
+  const CardPopup at = popupPlaces();
+  if (!world().exists(at.buyKind)) world().create(at.buyKind, at.buy.x, at.buy.y);
+}
+
+void MarketPopupCard::onDraw(Canvas& c) {
+  if (popup)
+    drawPopup(c);
+  else
+    drawFace(c);
 }
 
 std::int64_t fundsNow(World& w) {

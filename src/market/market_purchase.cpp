@@ -4,6 +4,7 @@
 #include "market/kinds.h"
 #include "market/market_files.h"
 #include "market/transfercontroller.h"
+#include "platform/analytics.h"
 #include "platform/log.h"
 #include "platform/numbers.h"
 #include "platform/storage.h"
@@ -25,16 +26,18 @@ PurchaseOutcome refuse(World& w, PurchaseOutcome why) {
 }  // namespace
 
 PurchaseOutcome purchase(World& w, const PurchaseTerms& terms) {
+  if (!terms.event.empty() && w.svc().analytics) w.svc().analytics->event(terms.event);
   PlayerData* pd = profile(w);
   if (!pd) return refuse(w, PurchaseOutcome::NotEnoughMoney);
   const std::string slotKey = highestEmptySlot(*pd);
   if (slotKey == "0") return refuse(w, PurchaseOutcome::NoRoom);
   const std::int64_t balance = pd->funds - terms.price;
-  if (terms.zeroBalanceAllowed ? balance < 0 : balance <= 0) return refuse(w, PurchaseOutcome::NotEnoughMoney);
+  if (!terms.noFunds && (terms.zeroBalanceAllowed ? balance < 0 : balance <= 0))
+    return refuse(w, PurchaseOutcome::NotEnoughMoney);
 
   const auto slot = static_cast<std::size_t>(roundToInt(textToNumber(slotKey.substr(1))));
   pd->pnumber[slot] = terms.playerNumber;
-  pd->funds = balance;
+  if (!terms.noFunds) pd->funds = balance;
   pd->saveProfile();
   // The player counts as owned only once the squad that holds him is on disk.
   Storage& st = *w.svc().storage;
@@ -43,6 +46,7 @@ PurchaseOutcome purchase(World& w, const PurchaseTerms& terms) {
   if (inSquad) {
     marketfile::addOwned(st, terms.playerNumber);
     if (terms.counted) marketfile::countPurchase(st);
+    if (terms.joined) terms.joined(w);
   }
   w.globals().set(global::newplayerslot, slotKey);
   if (!inSquad) {

@@ -1,6 +1,9 @@
 #pragma once
-// A purchase of a player for funds, shared by the market's buy button and the special offer's.
+// A purchase of a player for funds, shared by the market's buy button and the special offer's,
+// and the claim of a reward player, which joins the squad the same way for nothing.
 #include <cstdint>
+#include <functional>
+#include <string>
 
 namespace tovik {
 
@@ -13,6 +16,11 @@ struct PurchaseTerms {
   std::int64_t price = 0;
   bool zeroBalanceAllowed = false;  // the special offer sells for the last unit of funds
   bool counted = false;             // a market purchase raises the count of save_file2.txt
+  bool noFunds = false;             // a claim: the funds are neither asked for nor taken
+  std::string event;                // an analytics event sent at the start, if any
+  // Runs once the player stands in the stored squad and his ownership is written (a claim frees
+  // his queue slot here, last, so that a kill never loses him).
+  std::function<void(World&)> joined;
 };
 
 // Buys a player with the club's funds and its highest empty squad slot as they are now. Bought:

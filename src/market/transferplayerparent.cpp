@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "market/card_text.h"
 #include "market/kinds.h"
 #include "market/market_layout.h"
 #include "market/market_popup.h"
@@ -24,24 +25,6 @@ constexpr char kFrame[] = "spr_market_card";
 constexpr char kEmpty[] = "Spr_transferempty";
 constexpr char kPrice[] = "spr_market_price";
 constexpr char kPanel[] = "spr_market_popup";
-
-TextDraw cardText(const std::string& s, Font f, double x, double y, HAlign h, double scale) {
-  TextDraw t;
-  t.text = s;
-  t.font = f;
-  t.x = x;
-  t.y = y;
-  t.halign = h;
-  t.valign = VAlign::Middle;
-  t.scale = scale;
-  return t;
-}
-
-// A text narrowed to fit a width.
-void fitText(Canvas& c, TextDraw& t, double width) {
-  const double w = c.textSize(t.text, t.font, -1, -1).w * t.scale;
-  if (w > width) t.scale *= width / w;
-}
 }  // namespace
 
 void closeOfferPopups(World& w) {
@@ -74,33 +57,14 @@ void TransferPlayerParent::onStep() {
 
 bool TransferPlayerParent::affordable() const { return fundsNow(world()) - offer.value > 0; }
 
-void TransferPlayerParent::onTap(Point) {
-  if (offer.number != 0 && !popup) openPopup();
+// The buy button takes this card's player and price when it is made.
+CardPopup TransferPlayerParent::popupPlaces() const {
+  return {{kPopupX, kPopupCardY}, kind::closeplayerbuy, {kCloseX, kPopupButtonY}, kind::buyplayer, {kBuyX, kPopupButtonY}};
 }
 
-void TransferPlayerParent::openPopup() {
-  popup = true;
-  if (openCardPopup(*this, home, {kPopupX, kPopupCardY}, kind::closeplayerbuy, {kCloseX, kPopupButtonY}))
-    arm(kCreateBuy, kBuyDelay);
-}
+bool TransferPlayerParent::buyOffered() const { return roomInSquad(world()) && fundsNow(world()) >= 1; }
 
-void TransferPlayerParent::closePopup() {
-  cancel(kCreateBuy);
-  if (!popup) return;
-  popup = false;
-  closeCardPopup(*this, home);
-}
-
-void TransferPlayerParent::onTimer(int k) {
-  // The buy button takes this card's player and price when it is made.
-  if (k == kCreateBuy && popup && !world().exists(kind::buyplayer)) world().create(kind::buyplayer, kBuyX, kPopupButtonY);
-}
-
-void TransferPlayerParent::onDraw(Canvas& c) {
-  if (popup) {
-    drawPopup(c);
-    return;
-  }
+void TransferPlayerParent::drawFace(Canvas& c) {
   if (offer.number == 0 || !filled) {
     drawPicture(c, world(), kEmpty, x, y, kCardW, kCardH);
     return;

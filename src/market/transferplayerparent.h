@@ -6,41 +6,37 @@
 #include <string>
 
 #include "market/market_offer.h"
-#include "platform/component.h"
+#include "market/market_popup.h"
 
 namespace tovik {
 
-class TransferPlayerParent : public Component {
+class TransferPlayerParent : public MarketPopupCard {
 public:
-  static constexpr int kCreateBuy = 0;
-  static constexpr int kBuyDelay = 2;
-
   int slotNumber = 1;  // which of the five offer slots it is
   MarketOffer offer;
-  bool popup = false;
   bool filled = false;  // the look is fixed for the offer it holds
   std::string positionword;
   Color cardcolour = Color::rgb(22, 27, 229);
   std::string face;
-  Point home;  // its place while the popup is open
 
   void onCreate() override;
   void onStep() override;
-  void onTimer(int k) override;
-  void onTap(Point) override;
-  void onDraw(Canvas& c) override;
   void dumpFields(nlohmann::json& out) const override;
 
   // Fills the slot with an offer; the card takes its look from it on its next step.
   void takeOffer(const MarketOffer& o);
-  void openPopup();
-  void closePopup();
   // Whether the club can pay the price now: a purchase needs a balance above 0.
   bool affordable() const;
 
+protected:
+  CardPopup popupPlaces() const override;
+  bool tappable() const override { return offer.number != 0; }
+  bool buyOffered() const override;
+  void drawFace(Canvas& c) override;
+  void drawPopup(Canvas& c) override;
+
 private:
   void drawCard(Canvas& c, double cx, double cy, double s);
-  void drawPopup(Canvas& c);
 };
 
 // Closes every offer card's popup and returns the cards to their places.

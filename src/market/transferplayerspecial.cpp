@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "market/card_text.h"
 #include "market/kinds.h"
 #include "market/market_layout.h"
 #include "market/market_offer.h"
@@ -27,11 +28,6 @@ TextDraw line(const std::string& s, Font f, double x, double y, double scale, Co
   t.color = col;
   return t;
 }
-
-void fit(Canvas& c, TextDraw& t, double width) {
-  const double w = c.textSize(t.text, t.font, -1, -1).w * t.scale;
-  if (w > width) t.scale *= width / w;
-}
 }  // namespace
 
 void closeSpecialPopups(World& w) {
@@ -51,35 +47,12 @@ void TransferPlayerSpecial::onCreate() {
   valueshort = static_cast<double>(value) / 1000000.0;
 }
 
-void TransferPlayerSpecial::onTimer(int k) {
-  if (k == kCreateBuy && popup && !world().exists(kind::buyspecial))
-    world().create(kind::buyspecial, kSpecialBuyX, kSpecialPopupY);
+CardPopup TransferPlayerSpecial::popupPlaces() const {
+  return {{kSpecialPopupX, kSpecialPopupY}, kind::closespecialbuy, {kSpecialCloseX, kSpecialPopupY}, kind::buyspecial,
+          {kSpecialBuyX, kSpecialPopupY}};
 }
 
-void TransferPlayerSpecial::onTap(Point) {
-  if (!popup) openPopup();
-}
-
-void TransferPlayerSpecial::openPopup() {
-  popup = true;
-  if (openCardPopup(*this, home, {kSpecialPopupX, kSpecialPopupY}, kind::closespecialbuy,
-                    {kSpecialCloseX, kSpecialPopupY}))
-    arm(kCreateBuy, kBuyDelay);
-}
-
-void TransferPlayerSpecial::closePopup() {
-  cancel(kCreateBuy);
-  if (!popup) return;
-  popup = false;
-  closeCardPopup(*this, home);
-}
-
-void TransferPlayerSpecial::onDraw(Canvas& c) {
-  if (popup)
-    drawPopup(c);
-  else
-    drawCard(c, x, y, 1);
-}
+bool TransferPlayerSpecial::buyOffered() const { return roomInSquad(world()) && fundsNow(world()) >= 1; }
 
 void TransferPlayerSpecial::drawCard(Canvas& c, double cx, double cy, double s) {
   World& w = world();
@@ -92,12 +65,12 @@ void TransferPlayerSpecial::drawCard(Canvas& c, double cx, double cy, double s) 
   f.xscale = f.yscale = 0.75 * s;
   c.sprite(f);
   TextDraw n = line(utf8Left(name, 16), Font::Small14, cx, cy + 24 * s, s);
-  fit(c, n, 160 * s);
+  fitText(c, n, 160 * s);
   drawShadowText(c, n, 0, 1.5 * s);
   drawShadowText(c, line("Quality: " + std::to_string(main), Font::Small14, cx, cy + 44 * s, s), 0, 1.5 * s);
   drawShadowText(c, line("Type: " + type, Font::Small14, cx, cy + 62 * s, s), 0, 1.5 * s);
   TextDraw fee = line("Fee: " + numText(valueshort) + "  Million ", Font::Body19, cx, cy + 88 * s, s, colors::black);
-  fit(c, fee, 160 * s);
+  fitText(c, fee, 160 * s);
   c.text(fee);
 }
 

@@ -5,15 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/component.h"
+#include "market/market_popup.h"
 
 namespace tovik {
 
-class TransferPlayerSpecial : public Component {
+class TransferPlayerSpecial : public MarketPopupCard {
 public:
-  static constexpr int kCreateBuy = 0;
-  static constexpr int kBuyDelay = 2;
-
   std::int64_t playernumber = 205;
   std::string name;
   std::string type;
@@ -21,21 +18,18 @@ public:
   std::int64_t number = 0;
   std::int64_t value = 0;  // the fee in whole currency units
   double valueshort = 0;
-  bool popup = false;
-  Point home;  // its place while the popup is open
 
   void onCreate() override;
-  void onTimer(int k) override;
-  void onTap(Point) override;
-  void onDraw(Canvas& c) override;
   void dumpFields(nlohmann::json& out) const override;
 
-  void openPopup();
-  void closePopup();
+protected:
+  CardPopup popupPlaces() const override;
+  bool buyOffered() const override;
+  void drawFace(Canvas& c) override { drawCard(c, x, y, 1); }
+  void drawPopup(Canvas& c) override;
 
 private:
   void drawCard(Canvas& c, double cx, double cy, double s);
-  void drawPopup(Canvas& c);
 };
 
 // Closes every special-offer card's popup and returns the cards to their places.

@@ -133,13 +133,9 @@ TEST_F(NavTest, BackButtonReturnsAtOnceEvenDuringAPopup) {
 }
 
 TEST_F(NavTest, ARewardsPopupKeepsThePopupFlagAcrossTheChange) {
-  struct LongLivedPopup : Component {
-    void onCreate() override { longLived = true; }
-  };
-  tw_.world().registerKind<LongLivedPopup>("rewards");
   at("Room2_mainmenu");
   tw_.world().create("rewards");
-  tw_.globals().set("popup", 1);
+  ASSERT_EQ(tw_.globals().num("popup"), 1);
   openScreen(tw_, "Room3_cupselect");
   EXPECT_EQ(tw_.globals().num("popup"), 1);
 }

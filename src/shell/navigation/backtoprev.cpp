@@ -22,9 +22,9 @@ void BackToPrev::onDraw(Canvas& c) {
 }
 
 void BackToPrev::onTap(Point) {
-  std::string target = g().text(global::lastroom);
-  if (target.empty() || target == "0" || !world().screenExists(target)) target = screen::Room2_mainmenu;
-  world().gotoScreen(target);
+  std::string to = target.empty() ? g().text(global::lastroom) : target;
+  if (to.empty() || to == "0" || !world().screenExists(to)) to = screen::Room2_mainmenu;
+  world().gotoScreen(to);
 }
 
 }  // namespace tovik
