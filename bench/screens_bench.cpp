@@ -102,8 +102,9 @@ BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The live match, the busiest screen: the live view (background, header, clock, score plate,
 // possession and condition bars, skip button) with a commentary box typing a two-line build-up,
-// the event card of a goal, the live marker and the figures crossing the pitch. A new box and a
-// new card open every 200 frames, so every frame measured is one of typing.
+// the event card of a goal, the live marker and the figures crossing the pitch. A new box opens
+// every 200 frames and a new card every 100, so every frame measured is one of typing, under a
+// card. "whole": the window drawn whole every frame, as after a window event.
 void BM_LivePlaybackFrame(benchmark::State& state) {
   DesktopGame game;
   if (!game.ok()) {
@@ -127,19 +128,18 @@ void BM_LivePlaybackFrame(benchmark::State& state) {
   s.scene1 = true;
   int n = 0;
   for (auto _ : state) {
-    if (n++ % 200 == 0) {
-      openCommentaryBox(w);
-      if (w.kindExists(kind::playerface)) {
-        w.removeAll(kind::playerface);
-        w.create(kind::playerface, Metext::kBoxX, Metext::kBoxY);
-      }
+    if (state.range(0) == 1) game.backend().canvas().invalidate();
+    if (n % 200 == 0) openCommentaryBox(w);
+    if (n++ % 100 == 0 && w.kindExists(kind::playerface)) {
+      w.removeAll(kind::playerface);
+      w.create(kind::playerface, Metext::kBoxX, Metext::kBoxY);
     }
     game.frame();
   }
   state.counters["boxes"] = w.count(kind::metext);
   state.counters["cards"] = w.kindExists(kind::playerface) ? w.count(kind::playerface) : 0;
 }
-BENCHMARK(BM_LivePlaybackFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LivePlaybackFrame)->ArgName("whole")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The walk through every screen as the driver runs it in a window, from the start, 60 frames a
 // second as the desktop paces them (so the loading screen has its real time to make art ahead):

@@ -221,11 +221,19 @@ void SdlAudio::release(Sound& s) {
 }
 
 void SdlAudio::letTracksGo() {
+  // A track no longer named or playing lingers a while, in case the game comes back to it; while
+  // another long sound is being made it goes at once, so that two idle tracks and a new one never
+  // stand in memory together.
+  bool makingLong = false;
+  {
+    std::lock_guard<std::mutex> lock(mu_);
+    makingLong = makingLong_;
+  }
   for (auto it = sounds_.begin(); it != sounds_.end();) {
     Sound& s = it->second;
     if (!s.track || named_.count(it->first) || isPlaying(it->first)) {
       s.idle = 0;
-    } else if (++s.idle >= kTrackLingerFrames) {
+    } else if (makingLong || ++s.idle >= kTrackLingerFrames) {
       release(s);
       it = sounds_.erase(it);
       continue;

@@ -152,22 +152,32 @@ void reverb(Stereo& s, double wet, double room, double damp, bool loop) {
     std::size_t warm = std::min(half, static_cast<std::size_t>(s.sampleRate * 2));
     for (std::size_t j = half - warm; j < half; ++j) process(j, a, b);
   }
-  std::vector<float> wl(half + 1), wr(half + 1);
+  // The tank's output is laid back over the mix as it comes, each point between two tank samples
+  // interpolated, so no second copy of the tail is held: the points up to 2j are final once tank
+  // sample j is known (and the mix there has already been read by the tank).
+  const float w = static_cast<float>(wet);
+  float firstL = 0, firstR = 0, prevL = 0, prevR = 0;
   for (std::size_t j = 0; j < half; ++j) {
     process(j, a, b);
-    wl[j] = a;
-    wr[j] = b;
+    if (j == 0) {
+      firstL = a;
+      firstR = b;
+    } else {
+      s.l[2 * j - 1] += w * (prevL + (a - prevL) * 0.5f);
+      s.r[2 * j - 1] += w * (prevR + (b - prevR) * 0.5f);
+    }
+    s.l[2 * j] += w * a;
+    s.r[2 * j] += w * b;
+    prevL = a;
+    prevR = b;
   }
   // The last point interpolates toward the start again for a loop, toward silence otherwise.
-  wl[half] = loop ? wl[0] : 0.f;
-  wr[half] = loop ? wr[0] : 0.f;
-  const float w = static_cast<float>(wet);
-  for (std::size_t i = 0; i < n; ++i) {
-    std::size_t j = std::min(i / 2, half - 1);
-    float f = (i - 2 * j) * 0.5f;
-    if (f > 1.f) f = 1.f;
-    s.l[i] += w * (wl[j] + (wl[j + 1] - wl[j]) * f);
-    s.r[i] += w * (wr[j] + (wr[j + 1] - wr[j]) * f);
+  const float endL = loop ? firstL : 0.f, endR = loop ? firstR : 0.f;
+  s.l[2 * half - 1] += w * (prevL + (endL - prevL) * 0.5f);
+  s.r[2 * half - 1] += w * (prevR + (endR - prevR) * 0.5f);
+  for (std::size_t i = 2 * half; i < n; ++i) {
+    s.l[i] += w * (prevL + (endL - prevL));
+    s.r[i] += w * (prevR + (endR - prevR));
   }
 }
 
