@@ -6,6 +6,9 @@
 #include "competitions/closetournament.h"
 #include "competitions/cup_dev_buttons.h"
 #include "competitions/cuproom_layout.h"
+#include "competitions/elite/eliteseasonend.h"
+#include "competitions/elite/matchseasons.h"
+#include "competitions/elite/season_layout.h"
 #include "competitions/kinds.h"
 #include "competitions/match1.h"
 #include "competitions/tournament1b.h"
@@ -70,6 +73,8 @@ void registerKinds(World& w) {
       t.prizetext = p.prizetext;
     });
   }
+  w.registerKind<MatchSeasons>(kind::matchseasons);
+  w.registerKind<EliteSeasonEnd>(kind::eliteseasonend);
   w.registerKind<Match1>(kind::match1);
   for (int n = 2; n <= Tourney1::kMaxStages; ++n) {
     w.registerKind<Match1>(kind::matchTile[n - 1], kind::match1, [n](Match1& m) {
@@ -93,6 +98,8 @@ std::vector<Placed> roomPlacement(int level) {
   };
   if (level < kEliteLevel)
     for (int n = 1; n <= kStages[level - 1]; ++n) placed.push_back({kind::matchTile[n - 1], kListX, tileY(n, kStages[level - 1]), {}});
+  else
+    placed.push_back({kind::matchseasons, seasonlayout::kPanelX, seasonlayout::kPanelY, {}});
   if (level >= kFirstBoardCup && level <= kLastBoardCup) placed.push_back({kind::boardbonus, kBoardX, kBoardY, {}});
   placed.push_back({kind::closetournament, navlayout::kBackX, navlayout::kBackY, {}});
   return placed;

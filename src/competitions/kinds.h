@@ -41,4 +41,8 @@ inline constexpr char matchfriendly[] = "matchfriendly";
 inline constexpr char matchfriendly1[] = "matchfriendly1";
 inline constexpr char matchfriendly2[] = "matchfriendly2";
 
+// The elite leagues: the season panel of the elite room and its season-end popup.
+inline constexpr char matchseasons[] = "matchseasons";
+inline constexpr char eliteseasonend[] = "eliteseasonend";
+
 }  // namespace tovik::kind

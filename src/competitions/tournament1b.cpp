@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "competitions/cuproom_layout.h"
+#include "competitions/elite/elite_file.h"
+#include "competitions/elite/matchseasons.h"
 #include "competitions/tourney1.h"
 #include "platform/world.h"
 #include "profile/player_data.h"
@@ -16,6 +18,7 @@ namespace tovik {
 namespace {
 using namespace cuplayout;
 constexpr char kBackground[] = "spr_cup_info_back";
+constexpr char kEliteBackground[] = "spr_elite_division";  // frame = division - 1
 constexpr char kPicture[] = "spr_cup_info";
 constexpr char kStageList[] = "spr_stage_list";
 constexpr char kStars[] = "spr_stars";
@@ -39,9 +42,14 @@ void Tournament1B::onDraw(Canvas& c) {
   Tourney1* cup = cupHolder(w);
   PlayerData* pd = profile(w);
   const int level = cup ? cup->cuplevel : 1;
-  // The division pictures of the elite leagues come with their season panel; until then the
-  // elite room shows the cup backing too.
-  drawPicture(c, w, kBackground, x, y, kInfoW + 40, kInfoH + 40);
+  // In the elite leagues the board behind the panel takes the colour of the season's division.
+  if (pd && pd->cuplevel > 10) {
+    const MatchSeasons* season = seasonPanel(w);
+    const int div = std::clamp(season ? season->currentdiv : kEntryDivision, kTopDivision, kEntryDivision);
+    drawPicture(c, w, kEliteBackground, x, y, kInfoW + 40, kInfoH + 40, colors::white, 1, div - 1);
+  } else {
+    drawPicture(c, w, kBackground, x, y, kInfoW + 40, kInfoH + 40);
+  }
   drawPicture(c, w, kPicture, x, y, kInfoW, kInfoH, colors::white, 1, std::clamp(level - 1, 0, 10));
   if (pd && cup && pd->cuplevel == cup->cuplevel && pd->cuplevel < 11)
     drawPicture(c, w, kStageList, kListX, kListY, kListW, kListH);

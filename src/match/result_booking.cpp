@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "competitions/season_file.h"
+#include "competitions/elite/elite_file.h"
 #include "competitions/tourney_file.h"
 #include "game/global_keys.h"
 #include "market/claim_queue.h"
@@ -48,7 +48,7 @@ struct Booking {
   bool knockedOut = false;                // tourney.dat starts afresh
   int rewardPlayer = 0;                   // queued for the claim screen
   ValueMap club;                          // keys of baseplayers.dat
-  const char* seasonCount = nullptr;      // the count of es.dat raised
+  std::optional<SeasonResult> seasonCount;  // the count of es.dat raised
   std::vector<std::pair<std::string, double>> counters;  // keys of the settings
   bool matchOver = true;                  // the running-match mark goes back to 1
 };
@@ -142,7 +142,7 @@ void writeBooking(World& w, PlayerData& pd, Booking& b) {
     recordStageResult(st, b.stage, *b.stageResult);
   if (b.rewardPlayer != 0) queueRewardPlayer(w, b.rewardPlayer);
   if (!b.club.empty()) pd.saveKeys(b.club);
-  if (b.seasonCount) countSeasonResult(st, b.seasonCount);
+  if (b.seasonCount) addSeasonResult(st, *b.seasonCount);
   if (b.matchOver) count(b, key::playing, key::mark::none);
   if (!b.counters.empty()) st.writeNumbers(PlayerData::kSection, b.counters);
 }
@@ -165,7 +165,7 @@ void bookMatchResult(World& world, const MatchSim& sim) {
     pd->draws = storedCount(*st, key::draws) + 1;
     count(b, key::draws, pd->draws);
   }
-  if (matchType == kSeasonMatch) b.seasonCount = won ? kSeasonWon : level ? kSeasonDraw : kSeasonLost;
+  if (matchType == kSeasonMatch) b.seasonCount = won ? SeasonResult::won : level ? SeasonResult::draw : SeasonResult::lost;
 
   const std::int64_t upkeep = storedCount(*st, kUpkeep) + 1;
   pd->gf = storedCount(*st, key::gf) + own;

@@ -1,6 +1,6 @@
 // The profile's saves: three full saves that rewrite baseplayers.dat and read it back, the
 // single-key updates, the kick-off snapshot, the reset of the club and the forfeit watch.
-#include "competitions/season_file.h"
+#include "competitions/elite/elite_file.h"
 #include "competitions/tourney_file.h"
 #include "game/global_keys.h"
 #include "game/screens.h"
@@ -140,7 +140,7 @@ void PlayerData::bookForfeit(int playing) {
     changes[key::cupstage] = Value(cupstage);
   }
   saveKeys(changes);
-  if (playing == mark::season) countSeasonResult(st, kSeasonLost);
+  if (playing == mark::season) addSeasonResult(st, SeasonResult::lost);
 
   g().set(global::talk, 0);  // the team talk may be held again
   st.writeNumber(kSection, key::playing, mark::none);

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "competitions/season_file.h"
+#include "competitions/elite/elite_file.h"
 #include "competitions/tourney_file.h"
 #include "platform/storage.h"
 #include "profile/player_data.h"
@@ -30,7 +30,7 @@ inline ValueMap stageResults(std::initializer_list<std::pair<int, const char*>> 
 }
 
 inline ValueMap seasonCounts(int won, int draw, int lost) {
-  return {{kSeasonWon, won}, {kSeasonDraw, draw}, {kSeasonLost, lost}, {"currentdiv", 5}, {"seasoncount", 1}};
+  return {{elite_key::won, won}, {elite_key::draw, draw}, {elite_key::lost, lost}, {"currentdiv", 5}, {"seasoncount", 1}};
 }
 
 struct StoredCareer {
@@ -43,7 +43,7 @@ struct StoredCareer {
 inline TestWorldOptions careerWith(const StoredCareer& c) {
   TestWorldOptions o = withSavedClub(savedClub(c.club), c.settings);
   if (c.tourney) o.files.emplace_back(kTourneyFile, Storage::encodeMap(*c.tourney));
-  if (c.season) o.files.emplace_back(kSeasonFile, Storage::encodeMap(*c.season));
+  if (c.season) o.files.emplace_back(kEliteFile, Storage::encodeMap(*c.season));
   return o;
 }
 

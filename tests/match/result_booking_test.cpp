@@ -3,6 +3,8 @@
 // reward players, the funds and the running-match mark; in regular time and after a shoot-out.
 #include <gtest/gtest.h>
 
+#include "competitions/elite/elite_file.h"
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -243,7 +245,7 @@ TEST_P(BookingSeason, ASeasonMatchCountsInTheSeasonFileWhenItExists) {
   const SeasonCase& c = GetParam();
   TestWorld tw(careerWith(career(5, 1, false, c.withFile ? std::optional(seasonCounts(2, 1, 1)) : std::nullopt)));
   bookAt(tw, otherMatch(2), c.own, c.theirs);
-  EXPECT_EQ(storedFile(tw, kSeasonFile), c.after);
+  EXPECT_EQ(storedFile(tw, kEliteFile), c.after);
   EXPECT_FALSE(tw.fileExists(kTourneyFile));
   EXPECT_EQ(storedSetting(tw, "playing"), 1);
 }

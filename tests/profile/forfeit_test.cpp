@@ -2,6 +2,8 @@
 // screen (most often one left by closing the game) is booked as a loss by forfeit, by its kind.
 #include <gtest/gtest.h>
 
+#include "competitions/elite/elite_file.h"
+
 #include <fstream>
 #include <optional>
 #include <string>
@@ -66,7 +68,7 @@ TEST_P(Forfeit, AMatchLeftUnfinishedIsBookedAsALossAtTheNextStart) {
   EXPECT_EQ(careerOf(pd), (Career{1234567, 6, 21, c.cupstage, level}));
   EXPECT_EQ(careerIn(storedClub(tw)), careerOf(pd));
   EXPECT_EQ(storedFile(tw, kTourneyFile), c.tourney);
-  EXPECT_EQ(storedFile(tw, kSeasonFile), c.season);
+  EXPECT_EQ(storedFile(tw, kEliteFile), c.season);
   EXPECT_EQ(shownToast(tw), std::optional<Shown>(c.toast));
   EXPECT_EQ(storedSetting(tw, "playing"), 1);
   EXPECT_EQ(tw.globals().num(global::talk), 0);
@@ -144,7 +146,7 @@ TEST(ForfeitTest, ASeasonForfeitStaysBookedThroughTheNextFullSaveAndRestart) {
   tw.restart();
   tw.run(100);
   EXPECT_EQ(club(tw).lost, 21);
-  EXPECT_EQ((*storedFile(tw, kSeasonFile))[kSeasonLost].integer(), 4);
+  EXPECT_EQ((*storedFile(tw, kEliteFile))[elite_key::lost].integer(), 4);
 }
 
 TEST(ForfeitTest, AnUnreadableClubFileIsWrittenWholeFromTheProfile) {

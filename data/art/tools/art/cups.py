@@ -112,15 +112,6 @@ def lettering(s, text, cx, top, u, colour, sw):
 
 # --- the rooms
 
-def trophy_shape(cx, top, size):
-    """A cup silhouette: bowl, stem and foot, about size tall, its top centre at (cx, top)."""
-    s = size / 100.0
-    bowl = "M %s %s L %s %s Q %s %s %s %s Q %s %s %s %s Z" % tuple(map(f, (
-        cx - 34 * s, top, cx + 34 * s, top, cx + 32 * s, top + 44 * s, cx, top + 50 * s, cx - 32 * s, top + 44 * s,
-        cx - 34 * s, top)))
-    return bowl, (cx - 7 * s, top + 48 * s, 14 * s, 22 * s), (cx - 24 * s, top + 68 * s, 48 * s, 16 * s)
-
-
 def scenery(s, motif, fam):
     light, base, dark = fam
     if motif == "coffee":
@@ -186,19 +177,14 @@ def scenery(s, motif, fam):
             s.add(path(d, fill=GRASS, stroke=INK, sw=5))
         s.add(ellipse(1360, 640, 330, 110, stroke=WHITE, sw=4, opacity=0.4))
         s.add(path("M 1360 310 L 1360 970", stroke=WHITE, sw=4, opacity=0.4))
-    elif motif == "elite":
-        for k in range(16):
-            a0 = math.radians(k * 22.5)
-            a1 = a0 + math.radians(10)
-            s.add(poly([(875, 520), (875 + 1400 * math.cos(a0), 520 + 1400 * math.sin(a0)),
-                        (875 + 1400 * math.cos(a1), 520 + 1400 * math.sin(a1))], fill=YELLOW_LIGHT, opacity=0.25))
-        bowl, stem, foot = trophy_shape(875, 300, 560)
-        s.add(path(bowl, fill=WHITE, opacity=0.12))
-        s.add(rect(*stem, 0, fill=WHITE, opacity=0.12))
-        s.add(rect(*foot, 12, fill=WHITE, opacity=0.12))
 
 
 def make_room(motif, fam):
+    if motif == "elite":
+        # The summit of the career has a room of its own; elite.py draws it with the rest of the
+        # leagues' art (imported here, as elite.py builds on this module's letters).
+        from .elite import make_elite_room
+        return make_elite_room()
     light, base, dark = fam
     s = Svg(W, H)
     s.add(rect(0, 0, W, H, fill=s.linear([(0, light), (0.55, base), (1, dark)])))

@@ -5,6 +5,7 @@ Everything is plain shapes, strokes and gradients so that the small SVG rasteris
 draws it the same everywhere: no text, filters, masks, clip paths, <use> or CSS.
 """
 import math
+import re
 
 
 # Palette (kept in step with STYLE.md).
@@ -264,3 +265,20 @@ def word(text, x, y, h, sw, gap):
         strokes += d
         cx += w + gap
     return strokes, cx - gap - x
+
+
+def embed(s, svg_text, x, y, scale=1.0):
+    """Draws another picture (the SVG text of a make_...()) into s: its top left at (x, y), scaled.
+    Its gradients are renamed after s's own ids so that the two pictures never clash."""
+    pre = s.uid("e") + "_"
+
+    def rename(t):
+        t = re.sub(r'id="([^"]+)"', lambda m: 'id="%s%s"' % (pre, m.group(1)), t)
+        return re.sub(r"url\(#([^)]+)\)", lambda m: "url(#%s%s)" % (pre, m.group(1)), t)
+
+    defs = re.search(r"<defs>(.*?)</defs>", svg_text, re.S)
+    body = svg_text.split("\n", 1)[1]
+    body = re.sub(r"<defs>.*?</defs>\n?", "", body, flags=re.S).rsplit("</svg>", 1)[0]
+    if defs:
+        s.defs.append(rename(defs.group(1)))
+    s.add(group([rename(body)], transform="translate(%s %s) scale(%s)" % (f(x), f(y), f(scale))))
