@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "competitions/elite/elite_file.h"
+#include "competitions/kinds.h"
 #include "game/global_keys.h"
 #include "game/screens.h"
 #include "market/claim_queue.h"
@@ -49,10 +51,18 @@ struct StageSeen {
   std::string screenUnderPopup;
 };
 
+void playMatch(TestWorld& tw, StageSeen& seen);
+
 void playStage(TestWorld& tw, std::int64_t stage, StageSeen& seen) {
   tapWhenThere(tw, "match" + std::to_string(stage));
+  playMatch(tw, seen);
+}
+
+// From the launcher's tap: the match-preparation screen, a weak opponent, both halves, the way
+// back and the rewards popup closed.
+void playMatch(TestWorld& tw, StageSeen& seen) {
   ASSERT_TRUE(tw.runUntilScreen(screen::Room4_team_matchprep, 200)) << [&] {
-    std::string s = tw.currentScreen() + " popup " + std::to_string(tw.globals().num("popup")) + " stage " + std::to_string(tw.first<PlayerData>()->cupstage) + " funds " + std::to_string(tw.first<PlayerData>()->funds) + ":";
+    std::string s = tw.currentScreen() + ":";
     for (Component* c : tw.world().components()) s += " " + c->kind();
     return s;
   }();
@@ -164,6 +174,46 @@ TEST(CupCareer, AFinalThatReachesLevel4BringsARewardPlayerWhoIsClaimedIntoTheSqu
   bool inSquad = false;
   for (std::size_t n = 1; n <= 16; ++n) inSquad = inSquad || club->pnumber[n] == 204;
   EXPECT_TRUE(inSquad);
+}
+
+// A career that reached the elite leagues plays a whole season of eight matches from the season
+// panel, sees the season's end and starts the next season a division higher.
+TEST(CupCareer, AnEliteSeasonOfEightWinsPromotesToTheNextDivision) {
+  TestWorldOptions o;
+  o.seed = 1111;
+  TestWorld tw(o);
+  startNewCareer(tw);
+  if (HasFatalFailure()) return;
+  PlayerData* career = tw.first<PlayerData>();
+  career->managerlevel = 11;
+  career->cuplevel = 11;
+  career->funds = 500000000;
+  tw.world().gotoScreen(screen::Room3_cupselect);
+  tw.run(60);
+  tapWhenThere(tw, "tournament11");
+  ASSERT_TRUE(tw.runUntilScreen(screen::Room3_cup11, 200));
+  tapWhenThere(tw, "tournamentmanager");  // into the leagues
+  for (int match = 0; match < 8; ++match) {
+    tapWhenThere(tw, kind::matchseasons);
+    StageSeen seen;
+    playMatch(tw, seen);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(tw.currentScreen(), screen::Room3_cup11) << "match " << match + 1;
+  }
+  auto season = loadEliteSeason(tw.storage());
+  ASSERT_TRUE(season.has_value());
+  EXPECT_EQ(season->won + season->draw + season->lost, 8);
+  EXPECT_TRUE(season->finished());
+  ASSERT_TRUE(tw.runUntil(300, [&] { return tw.first(kind::eliteseasonend) != nullptr; }));
+  tapWhenThere(tw, kind::eliteseasonend, 40);
+  tw.run(10);
+  tapWhenThere(tw, kind::matchseasons);  // the next season
+  tw.run(30);
+  season = loadEliteSeason(tw.storage());
+  ASSERT_TRUE(season.has_value());
+  EXPECT_EQ(season->seasoncount, 2);
+  EXPECT_EQ(season->currentdiv, 4);
+  EXPECT_EQ(season->matches(), 0);
 }
 
 }  // namespace
