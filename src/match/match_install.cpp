@@ -1,9 +1,11 @@
-// The match area: the opponent, the match controls, the scouting report and the commentary box.
+// The match area: the opponent, the match controls, the scouting report, the commentary box and
+// the manager's tools for each half.
 #include "game/install.h"
 #include "game/screens.h"
 #include "match/clickmatchday.h"
 #include "match/field.h"
 #include "match/kinds.h"
+#include "match/managing_install.h"
 #include "match/matchdaypopup.h"
 #include "match/metext.h"
 #include "match/opponent.h"
@@ -27,6 +29,7 @@ void installMatch(Host& host) {
   w.registerKind<Switchdata>(kind::switchdata);
   // The pitch panel brings the controller and the SCOUT button one frame after the screen opens.
   w.extendScreen(screen::Room4_team_matchprep, {{kind::field, 0, 0, {}}});
+  installManaging(w);
 }
 
 }  // namespace tovik

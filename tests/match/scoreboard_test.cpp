@@ -85,11 +85,12 @@ TEST(Scoreboard, FirstHalfLeavesItsReportAndABoard) {
   EXPECT_GE(club.fitness, 5);
   EXPECT_EQ(m.tw.first<Opponent>()->fitness, m.sim.team2fitness);
   EXPECT_LE(m.tw.first<Opponent>()->morale, 100);
-  // Only the controller, the profile, the opponent, the sound control, the new board and its
-  // kick-off line run on.
+  // Only the controller, the profile, the opponent, the sound control, the new board with its
+  // coach boost and its kick-off line run on.
   for (Component* c : m.tw.world().components()) {
     const bool runs = c == m.controller || c->isA(kind::playerdata) || c->isA(kind::opponent) ||
-                      c->isA(kind::soundcontrol) || c->isA(kind::scoreboard) || c->isA(kind::metext);
+                      c->isA(kind::soundcontrol) || c->isA(kind::scoreboard) || c->isA(kind::matchboost) ||
+                      c->isA(kind::metext);
     EXPECT_EQ(c->active(), runs) << c->kind();
   }
   // The playback, then the half-time board.
