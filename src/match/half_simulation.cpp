@@ -303,7 +303,7 @@ void simulateHalf(World& world, Component& controller, int& halves, MatchSim& si
   HalfInputs in;
   if (club) {
     in.lineupavg1 = club->lineupavg;
-    in.tactic = club->tactic;
+    in.tactic = tactic::valid(club->tactic);
     in.formation = club->formation;
     in.fitness1 = club->fitness;
     in.morale1 = club->morale;

@@ -9,17 +9,14 @@
 #include <array>
 #include <string_view>
 
+#include "match/tactics/tactic.h"
+
 namespace tovik {
 
 class World;
 class Component;
 class Random;
 struct MatchSim;
-
-// The club's tactics.
-namespace tactic {
-inline constexpr int defensive = 1, balanced = 2, attacking = 3, parkTheBus = 4, kamikaze = 5;
-}
 
 // What a half is decided from, read afresh at its start.
 struct HalfInputs {

@@ -35,6 +35,20 @@ inline constexpr char fieldrunner[] = "fieldrunner";
 // The water-bottle gift the playback may drop late in a half.
 inline constexpr char special[] = "special";
 
+// The manager's tools for the next half: the tactic slider and its two toggles, the coach who
+// opens the team talk (`teamtalk` above) and its close button, the doctor with the fitness
+// boosters, the coach boost of the live half, and the two booster packs of the nutrition screen
+// (their feedback `boosters` is the shell's, whose header hides its counts under it).
+inline constexpr char slider[] = "slider";
+inline constexpr char parkbus[] = "parkbus";
+inline constexpr char kamikaze[] = "kamikaze";
+inline constexpr char coach[] = "coach";
+inline constexpr char exittalk[] = "exittalk";
+inline constexpr char doctor[] = "doctor";
+inline constexpr char matchboost[] = "matchboost";
+inline constexpr char buydrink[] = "buydrink";
+inline constexpr char buylasagna[] = "buylasagna";
+
 // The penalty shoot-out after a level cup match, its two rows of kick marks, and the toggle of the
 // second half's board between the half's and the whole match's statistics.
 inline constexpr char tiebreak[] = "tiebreak";

@@ -1,6 +1,6 @@
 // The match area: the opponent, the match controls, the scouting report, the commentary box, the
-// live match's event card, marker and figures, the boards' statistics toggle and the penalty
-// shoot-out.
+// live match's event card, marker and figures, the boards' statistics toggle, the penalty
+// shoot-out and the manager's tools for each half.
 #include "game/install.h"
 #include "game/screens.h"
 #include "match/clickmatchday.h"
@@ -8,6 +8,7 @@
 #include "match/field_figure.h"
 #include "match/kinds.h"
 #include "match/livesim.h"
+#include "match/managing_install.h"
 #include "match/matchdaypopup.h"
 #include "match/metext.h"
 #include "match/opponent.h"
@@ -46,6 +47,7 @@ void installMatch(Host& host) {
     w.registerKind<FieldFigure>(f.kind, "", [s = f.settings](FieldFigure& c) { c.settings = s; });
   // The pitch panel brings the controller and the SCOUT button one frame after the screen opens.
   w.extendScreen(screen::Room4_team_matchprep, {{kind::field, 0, 0, {}}});
+  installManaging(w);
 }
 
 }  // namespace tovik

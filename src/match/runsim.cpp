@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/global_keys.h"
+#include "match/boosters/doctor.h"
 #include "match/half_simulation.h"
 #include "match/kinds.h"
 #include "match/opponent.h"
@@ -216,6 +217,7 @@ void Runsim::kickOff() {
     w.removeAll(kind::menu);
     arm(kSimulateHalf, kKickOffToHalf);
   }
+  doctorsToHalfTime(w);
   time = kClockStart;
   arm(kTickHalfTimeClock, kClockStep);
   w.armAll(kind::playercard, PlayerCard::kMarkHalfTimePlace, 1);

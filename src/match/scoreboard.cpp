@@ -1,15 +1,16 @@
 #include "match/scoreboard.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include <nlohmann/json.hpp>
 
 #include "game/global_keys.h"
 #include "game/screens.h"
 #include "match/board_view.h"
+#include "match/boosters/matchboost.h"
 #include "match/commentary.h"
 #include "match/kinds.h"
+#include "match/managing_layout.h"
 #include "match/match_sim.h"
 #include "match/opponent.h"
 #include "platform/analytics.h"
@@ -70,8 +71,9 @@ void Scoreboard::onCreate() {
   createLiveExtras();
 }
 
-// The live marker beside the live score (clear of the opponent's name in the header) and the three
-// figures crossing the pitch live as long as the playback; they go by themselves when it ends.
+// The live marker beside the live score (clear of the opponent's name in the header), the three
+// figures crossing the pitch and the coach boost (which draws the condition bars beside it) live
+// as long as the playback; they go by themselves when it ends.
 void Scoreboard::createLiveExtras() {
   World& w = world();
   const struct {
@@ -80,7 +82,8 @@ void Scoreboard::createLiveExtras() {
   } extras[] = {{kind::livesim, 875 + 250, 300},
                 {kind::fieldrunnersmal, 200, 500},
                 {kind::fieldflyer, 500, 300},
-                {kind::fieldrunner, 1500, 600}};
+                {kind::fieldrunner, 1500, 600},
+                {kind::matchboost, managinglayout::kBoostX, managinglayout::kBoostY}};
   for (const auto& e : extras)
     if (w.kindExists(e.kind)) w.create(e.kind, e.x, e.y);
 }
@@ -228,6 +231,8 @@ void Scoreboard::tickMatchMinute() {
   ++minuut;
   s.type1 = s.type2 = 0;
   s.scene1 = s.scene2 = false;
+  // The coach boost charges by 2 a minute.
+  for (Matchboost* boost : w.all<Matchboost>()) boost->timer += Matchboost::kPerMinute;
   // The water-bottle gift: a chance of 1 in 46 a minute from minute 71, once a board.
   if (!gifted && minuut > 70 && rnd.irandomRange(0, 45) == 1 && w.kindExists(kind::special) &&
       !w.exists(kind::special)) {
@@ -451,15 +456,7 @@ void Scoreboard::drawLive(Canvas& c) {
   c.rect(left, top, left + inW, top + 34, Color{kit2.r, kit2.g, kit2.b, 255}, 1, false);
   c.rect(left, top, split, top + 34, Color{kit1.r, kit1.g, kit1.b, 255}, 1, false);
   drawPicture(c, w, "spr_live_possession", px, py, 900, 64);
-  // The live condition bars.
-  for (auto [sprite, value, cx, fill] :
-       {std::tuple{"spr_live_fitness", drawfit, 420.0, Color::rgb(60, 190, 80)},
-        std::tuple{"spr_live_morale", drawmor, 780.0, Color::rgb(150, 70, 200)}}) {
-    constexpr double cy = 670;
-    const double bl = cx - 170 + 56, bt = cy - 35 + 20;
-    c.rect(bl, bt, bl + 272 * std::clamp(value, 0.0, 100.0) / 100.0, bt + 30, fill, 1, false);
-    drawPicture(c, w, sprite, cx, cy, 340, 70);
-  }
+  // The condition bars are the coach boost's to draw, beside it.
   // The skip button.
   drawStretched(c, w, "spr_board_toggle", kSkipX, kSkipY, kSkipW, kSkipH);
   shadowed(halves == 0 ? "SKIP TO FT" : "SKIP TO HT", Font::Body24, kSkipX, kSkipY, colors::white, kSkipW - 20);

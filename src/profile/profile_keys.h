@@ -33,6 +33,7 @@ inline constexpr char kelmo[] = "kelmo";      // shirt-colour index
 inline constexpr char lnp[] = "lnp";
 inline constexpr char playing[] = "playing";  // the kind of match under way (see mark)
 inline constexpr char talk[] = "talk";
+inline constexpr char tutorial4[] = "tutorial4";  // the home checklist's task: a team talk given
 inline constexpr char wnp[] = "wnp";
 
 // The values of "playing": the kind of match under way from the first half's kick-off until its

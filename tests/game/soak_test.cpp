@@ -172,12 +172,12 @@ void playRandomly(TestWorld& tw, Player& thumb, int frames, std::string& trail) 
     }
 
     // Whatever is suspended waits for an open popup or name entry to resume it, for the kick-off
-    // that ends the opponent search, or for a half's board (its tap or the half-time clock); with
-    // none of them the player could never get it back.
+    // that ends the opponent search, for a half's board (its tap or the half-time clock) or for a
+    // team talk's end; with none of them the player could never get it back.
     const Runsim* match = tw.first<Runsim>();
     const bool searching = match && match->staat != 0;
     if (!tw.first("closemanagername") && !tw.first("closeplayercard") && !tw.first("closeplayerbuy") &&
-        !tw.first("closespecialbuy") && !searching && !tw.first("scoreboard")) {
+        !tw.first("closespecialbuy") && !searching && !tw.first("scoreboard") && !tw.first("teamtalk")) {
       for (Component* comp : tw.world().components()) {
         ASSERT_TRUE(comp->active()) << comp->kind() << " left suspended: " << scene(tw) << "\n" << trail;
       }

@@ -36,7 +36,6 @@ TEST(Field, ElsewhereItTakesItsPlaceAndStartsNothing) {
 
 TEST(Field, TheSquadsStarRatingMakesWayForTheMatchControls) {
   TestWorld tw;
-  tw.world().registerKind<Probe>(kind::teamrating);
   tw.world().extendScreen("Room4_team_matchprep", {{kind::teamrating, 0, 0, {}}});
   tw.world().gotoScreen("Room4_team_matchprep");
   ASSERT_EQ(tw.count(kind::teamrating), 1);

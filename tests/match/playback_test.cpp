@@ -295,9 +295,6 @@ TEST(Playback, AGiftIsDroppedOnlyFromMinute71AndOnceABoard) {
     int* minute = nullptr;
     TestWorldOptions o;
     o.seed = seed;
-    o.beforeStart = [&](Host& h) {
-      h.world().registerKind<Probe>(kind::special);
-    };
     Playback p(true, 91, std::move(o));
     minute = &p.b->minuut;
     *minute = 66;  // the minutes before 67 draw nothing for the gift

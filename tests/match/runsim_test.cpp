@@ -336,7 +336,6 @@ TEST(Runsim, TheHalfTimeClockStartsTheSecondHalfAfter61TicksAndTwoFrames) {
 
 TEST(Runsim, TheClockHoldsDuringAPlaybackAndATeamTalk) {
   TestWorld tw;
-  tw.world().registerKind<Probe>(kind::teamtalk);
   openMatch(tw);
   playToKickOff(tw);
   Runsim& r = controller(tw);
@@ -364,10 +363,10 @@ TEST(Runsim, TheClockHoldsDuringAPlaybackAndATeamTalk) {
   EXPECT_FALSE(r.matchexperience);
   EXPECT_GT(halfTimeTexts(), duringPlayback);
 
-  Component* talk = tw.world().create(kind::teamtalk);
+  tw.world().create(kind::teamtalk);
   tw.run(600);
   EXPECT_EQ(r.time, 59);
-  talk->destroy();
+  ASSERT_TRUE(tw.tapOn(kind::exittalk));  // closed without a talk
   tw.run(60);
   EXPECT_EQ(r.time, 58);
 }

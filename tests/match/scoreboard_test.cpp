@@ -86,11 +86,12 @@ TEST(Scoreboard, FirstHalfLeavesItsReportAndABoard) {
   EXPECT_EQ(m.tw.first<Opponent>()->fitness, m.sim.team2fitness);
   EXPECT_LE(m.tw.first<Opponent>()->morale, 100);
   // Only the controller, the profile, the opponent, the sound control, the new board, its kick-off
-  // line and the live extras it brings run on.
+  // line and the live extras it brings (the coach boost among them) run on.
   for (Component* c : m.tw.world().components()) {
     bool runs = c == m.controller || c->isA(kind::playerdata) || c->isA(kind::opponent) ||
                 c->isA(kind::soundcontrol) || c->isA(kind::scoreboard) || c->isA(kind::metext);
-    for (const char* extra : {kind::livesim, kind::fieldrunnersmal, kind::fieldflyer, kind::fieldrunner})
+    for (const char* extra :
+         {kind::livesim, kind::fieldrunnersmal, kind::fieldflyer, kind::fieldrunner, kind::matchboost})
       runs = runs || c->isA(extra);
     EXPECT_EQ(c->active(), runs) << c->kind();
   }
