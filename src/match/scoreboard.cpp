@@ -26,7 +26,6 @@ namespace tovik {
 
 namespace {
 
-constexpr Color kInk = Color::rgb(27, 42, 74);
 constexpr int kBoardDepth = -950;  // above the player cards, below the header and the menu
 // While the half is played, the board covers the frozen screen, the effects and the controller's
 // plate, as the live view does.
