@@ -1,6 +1,7 @@
 #include "market/market_files.h"
 
 #include "platform/numbers.h"
+#include "profile/player_data.h"
 
 namespace tovik::marketfile {
 
@@ -14,6 +15,14 @@ ValueMap loadOwnedOrCreate(Storage& st) {
 ValueMap loadOwned(const Storage& st) { return st.loadMap(kOwned).value_or(ValueMap{}); }
 
 bool isOwned(const ValueMap& owned, std::int64_t number) { return owned.count(std::to_string(number)) != 0; }
+
+bool isTaken(const ValueMap& owned, const PlayerData* club, std::int64_t number) {
+  if (isOwned(owned, number)) return true;
+  if (!club || number == 0) return false;
+  for (int n = 1; n <= PlayerData::kSlots; ++n)
+    if (club->pnumber[static_cast<std::size_t>(n)] == number) return true;
+  return false;
+}
 
 bool addOwned(Storage& st, std::int64_t number) {
   ValueMap owned = loadOwned(st);

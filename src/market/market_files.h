@@ -8,6 +8,10 @@
 #include "platform/storage.h"
 #include "platform/value.h"
 
+namespace tovik {
+class PlayerData;
+}
+
 namespace tovik::marketfile {
 
 // Every player bought on the market, bought as the special offer or claimed: key and value the
@@ -26,6 +30,10 @@ ValueMap loadOwnedOrCreate(Storage& st);
 // The same for every other reader: a missing file is an empty map.
 ValueMap loadOwned(const Storage& st);
 bool isOwned(const ValueMap& owned, std::int64_t number);
+// Owned, or standing in the club's squad: a purchase or claim saves the club before the owned
+// players, so a kill between the two leaves him in the squad without ownership. Such a player is
+// not offered or claimable again (a second purchase would put him into two slots).
+bool isTaken(const ValueMap& owned, const PlayerData* club, std::int64_t number);
 // Adds a player to the owned players and saves them; false when the save failed.
 bool addOwned(Storage& st, std::int64_t number);
 

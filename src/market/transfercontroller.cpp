@@ -87,8 +87,9 @@ void TransferController::refillMarket() {
   n += rnd.irandomRange(0, 2);
   for (int step = 0; step < kWalkLimit && n < maxnummer && readPlayerRecord(grid, n).rating < worstplayerrating; ++step)
     ++n;
+  const PlayerData* club = profile(world());
   for (i = 1; i <= aantal; ++i) {
-    for (int step = 0; step < kWalkLimit && marketfile::isOwned(owned, n); ++step) ++n;
+    for (int step = 0; step < kWalkLimit && marketfile::isTaken(owned, club, n); ++step) ++n;
     playernumber = n;
     listed[std::to_string(i)] = Value(n);
     if (n < kFirstMarketPlayer || n > kLastMarketPlayer) {
@@ -117,7 +118,7 @@ void TransferController::fillListedSlot() {
   const std::int64_t n = listed_[static_cast<std::size_t>(i - 1)].value_or(kMissing);
   playernumber = n;
   const ValueMap owned = marketfile::loadOwnedOrCreate(st);
-  if (n >= kFirstMarketPlayer && n <= kLastMarketPlayer && !marketfile::isOwned(owned, n)) {
+  if (n >= kFirstMarketPlayer && n <= kLastMarketPlayer && !marketfile::isTaken(owned, profile(world()), n)) {
     const std::optional<CsvGrid> players = st.readCsv("players.csv");
     const std::int64_t basic = profile(world()) ? profile(world())->basicvalue : PlayerData::kBasicValue;
     if (TransferPlayerParent* card = slot(i)) card->takeOffer(marketOffer(orEmpty(players), n, basic));

@@ -39,7 +39,7 @@ void TransferPlayerFree::onCreate() {
   depth = marketlayout::kCardDepth;
   hitBox = Box{-kCardHalfW, kCardTop, kCardHalfW, kCardBottom};
   Storage& st = *svc().storage;
-  clickable = !marketfile::isOwned(marketfile::loadOwned(st), playernumber);
+  clickable = !marketfile::isTaken(marketfile::loadOwned(st), profile(world()), playernumber);
   const PlayerRecord rec = readPlayerRecord(st, playernumber);
   name = rec.name;
   type = rec.letter;

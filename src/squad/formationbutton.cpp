@@ -1,5 +1,7 @@
 #include "squad/formationbutton.h"
 
+#include <vector>
+
 #include "game/global_keys.h"
 #include "platform/storage.h"
 #include "platform/world.h"
@@ -30,11 +32,20 @@ void FormationButton::onCreate() {
 void FormationButton::layout() {
   World& w = world();
   if (PlayerData* pd = profile(w)) pd->formation = formationnumber;
+  const std::vector<PlayerCard*> cards = w.all<PlayerCard>();
   for (int slot = 2; slot <= kLineup; ++slot) {
     if (Position* place = placeOfSlot(w, slot)) {
       Point spot = formationSpot(formationnumber, slot);
       place->x = spot.x;
       place->y = spot.y;
+      // The slot's card goes with its place at once. Left to the refresh flag alone it could stay
+      // behind: the refresh of a formation tapped a moment before may end in this very frame, and
+      // a card that stands off its place hands its player to the wrong place at the next drop.
+      for (PlayerCard* card : cards)
+        if (card->number == slot && !card->following && !card->popup) {
+          card->x = card->backto_x = spot.x;
+          card->y = card->backto_y = spot.y;
+        }
     }
   }
 }

@@ -6,6 +6,8 @@
 
 namespace tovik {
 
+class PlayerData;
+
 class SellPlayer : public Component {
 public:
   static constexpr int kSaveDelay = 5;
@@ -15,6 +17,9 @@ public:
   void onDraw(Canvas& c) override;
   void onTap(Point) override;
   void sellPlayer();
+
+private:
+  void storeSale(PlayerData& pd, std::int64_t sold);
 };
 
 }  // namespace tovik

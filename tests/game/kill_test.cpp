@@ -36,11 +36,16 @@
 #include "squad/position.h"
 #include "squad/squad_layout.h"
 #include "support/test_world.h"
+#include "career_soak.h"
 
 namespace fs = std::filesystem;
 
 namespace tovik::test {
 namespace {
+
+using ledger::filesOf;
+using ledger::SavedFiles;
+using ledger::slurp;
 
 const std::string kSection = "profile data";
 
@@ -163,13 +168,6 @@ BinaryRun launch(const fs::path& saves, const fs::path& script, const fs::path& 
   return r;
 }
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // What the club owns: its funds and what its players would sell for. A sale moves value from
 // one to the other, so a save that kept one half of a sale would show here.
 std::int64_t worth(const ValueMap& club, const CsvGrid& players) {
@@ -290,15 +288,6 @@ TEST(KillTest, AKillAtAnyMomentLosesNoSaveAndTheNextRunReachesHome) {
 
 // ----------------------------------------------------------------- the end of a match
 
-using SavedFiles = std::map<std::string, std::string>;
-
-SavedFiles filesOf(const fs::path& dir) {
-  SavedFiles out;
-  for (const auto& e : fs::directory_iterator(dir))
-    if (e.is_regular_file()) out[e.path().filename().string()] = slurp(e.path());
-  return out;
-}
-
 // Empty when every save of the folder reads as a whole version, with no copy put aside.
 std::string wholeSavesFault(const SavedFiles& files) {
   for (const auto& [name, bytes] : files) {
@@ -325,7 +314,8 @@ struct EndScene {
   const char* what;
   StoredCareer career;
   MatchSetup setup;
-  std::int64_t own, theirs;
+  std::int64_t own, theirs;  // the match's goals, or the shoot-out's
+  bool shootout = false;     // the booking of a level cup match's shoot-out
 };
 
 StoredCareer sceneCareer(std::int64_t level, std::int64_t stage, bool season) {
@@ -363,10 +353,14 @@ SavedFiles killedBooking(const EndScene& scene, int cut, bool inside, int* write
     if (inside ? n == cut + 1 : n == cut) killed = filesOf(tw.saveDir());
     else if (inside && n == cut) tw.storage().failNextWriteAfter(20);
   });
-  MatchSim sim;
-  sim.team1goals = scene.own;
-  sim.team2goals = scene.theirs;
-  bookMatchResult(tw.world(), sim);
+  if (scene.shootout) {
+    bookShootoutResult(tw.world(), static_cast<int>(scene.own), static_cast<int>(scene.theirs));
+  } else {
+    MatchSim sim;
+    sim.team1goals = scene.own;
+    sim.team2goals = scene.theirs;
+    bookMatchResult(tw.world(), sim);
+  }
   tw.storage().setWriteObserver({});
   if (writes) *writes = n;
   return killed.value_or(filesOf(tw.saveDir()));
@@ -418,7 +412,11 @@ INSTANTIATE_TEST_SUITE_P(
     Game, KillInBooking,
     ::testing::Values(EndScene{"won_final", sceneCareer(3, 5, false), sceneSetup(0, true), 2, 1},
                       EndScene{"knocked_out", sceneCareer(2, 3, false), sceneSetup(0, false), 0, 2},
-                      EndScene{"won_season_match", sceneCareer(6, 1, true), sceneSetup(2, false), 3, 0}),
+                      EndScene{"won_season_match", sceneCareer(6, 1, true), sceneSetup(2, false), 3, 0},
+                      // The shoot-out of a level cup match, its draw booked and its mark still up.
+                      EndScene{"won_final_on_penalties", sceneCareer(3, 5, false), sceneSetup(0, true), 5, 4, true},
+                      EndScene{"knocked_out_on_penalties", sceneCareer(2, 3, false), sceneSetup(0, false), 3, 4,
+                               true}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // The first cup's first match from a fresh save, played through with both halves skipped.
@@ -481,6 +479,24 @@ TEST(KillTest, AKillAnywhereInAFirstCupMatchIsBookedAsAResultOrAForfeitAtTheNext
   }
   fs::remove_all(work);
 }
+
+
+// ----------------------------------------------------------------- careers killed at random
+
+// A career played at random as in the soak (soak::careerStarts), and killed at random moments: at
+// a frame's end, and at one of its writes or inside it (the write cut half-way), most often in a
+// match (the search, the playback, half time, the booking, the shoot-out), a claim or a purchase,
+// and during the start that follows a kill, where the forfeit is booked. After each kill the next
+// start books what the files say, exactly once, and the stored career keeps the rules of
+// career_ledger.h.
+class CareerKillTest : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(CareerKillTest, KillsAtRandomMomentsKeepTheCareerAsBooked) {
+  soak::playCareer(GetParam(), 900 + GetParam(), 20000, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, CareerKillTest, ::testing::Range<std::size_t>(0, soak::careerStarts().size()),
+                         [](const auto& info) { return std::string(soak::careerStarts()[info.param].what); });
 
 }  // namespace
 }  // namespace tovik::test

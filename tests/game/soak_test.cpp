@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdint>
 #include <random>
 #include <set>
@@ -12,45 +14,22 @@
 #include <vector>
 
 #include "game/screens.h"
+#include "market/claim_queue.h"
+#include "match/match_setup.h"
 #include "match/runsim.h"
 #include "platform/storage.h"
 #include "platform/world.h"
 #include "profile/player_data.h"
 #include "support/test_world.h"
+#include "career_soak.h"
 
 namespace tovik::test {
 namespace {
 
-// Screens no player can reach yet: nothing leads to the help room yet. Play never lands on them and
-// no case starts on them.
-bool noWayInYet(const std::string& screen) { return screen == screen::Room2_tutorial2; }
-
-// The world's screens a player can reach.
-std::set<std::string> reachableScreens(const World& w) {
-  std::set<std::string> out;
-  for (const std::string& name : w.screenNames())
-    if (!noWayInYet(name)) out.insert(name);
-  return out;
-}
-
-// What a player's thumb does next, drawn from the case's own generator (not the game's).
-class Player {
-public:
-  explicit Player(std::uint64_t seed) : rng_(seed) {}
-  int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-  double real(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
-  Point anywhere() { return {real(0, 1750), real(0, 1000)}; }
-  std::string name() {
-    static const std::vector<std::string> bits = {"Bo", "Kri", "zz", " ", "\u00e9", "\u4e2d", "\"", "\\", "99",
-                                                  "Tovik", "\n", "ABCDEFGHIJKLMNOPQRSTUV"};
-    std::string s;
-    for (int i = pick(0, 4); i > 0; --i) s += bits[static_cast<std::size_t>(pick(0, static_cast<int>(bits.size()) - 1))];
-    return s;
-  }
-
-private:
-  std::mt19937_64 rng_;
-};
+using soak::Player;
+using soak::reachableScreens;
+using soak::reachHome;
+using soak::scene;
 
 // The stored club is whole: it loads, has its 16 slots, players only from the database, at least
 // eleven of them, and no debt. Empty when all is well, else what is wrong.
@@ -77,41 +56,12 @@ std::string storedClubFault(TestWorld& tw) {
   return "";
 }
 
-// Takes the game home as a player would, from wherever it stands: closes what is open, goes
-// through the start-up (consent, a shirt colour, the title) or taps the menu's home button. A
-// match under way has no menu: it is played on (PLAY for the next half, the board's taps to skip
-// and close) until it is left.
-bool reachHome(TestWorld& tw) {
-  const char* const ways[] = {"closemanagername", "closeplayercard", "closeplayerbuy", "closespecialbuy",
-                              "gdprscreen_1",     "tutorialgreen",   "logo",           "tutorialhome",
-                              "homebutton",       "scoreboard",      "runsim"};
-  for (int guard = 0; guard < 120; ++guard) {
-    if (tw.currentScreen() == screen::Room2_mainmenu) return true;
-    tw.run(60);  // lets a screen finish appearing (the colours show late, the menu fades in)
-    for (const char* kind : ways)
-      if (tw.tapOn(kind)) break;
-    tw.run(30);
-  }
-  return tw.currentScreen() == screen::Room2_mainmenu;
-}
-
-// What stands on the screen, for a failure message.
-std::string scene(TestWorld& tw) {
-  std::string s = tw.currentScreen() + ", popup " + std::to_string(tw.globals().num("popup")) + ":";
-  for (Component* c : tw.world().components()) s += " " + c->kind() + (c->active() ? "" : "(suspended)");
-  return s;
-}
-
 // Plays at random for a number of frames, checking as it goes that nothing is left suspended with
 // no way back, that the game stands on a screen a player can reach and, every 500 frames, that the
 // stored club is whole. `trail` keeps the last actions for the failure messages.
 void playRandomly(TestWorld& tw, Player& thumb, int frames, std::string& trail) {
   const std::set<std::string> screens = reachableScreens(tw.world());
   std::uint64_t played = 0;
-  auto run = [&](int n) {
-    tw.run(n);
-    played += static_cast<std::uint64_t>(n);
-  };
   auto note = [&](const std::string& what) {
     trail += tw.currentScreen() + ": " + what + "\n";
     if (trail.size() > 3000) trail.erase(0, trail.size() - 3000);
@@ -119,71 +69,14 @@ void playRandomly(TestWorld& tw, Player& thumb, int frames, std::string& trail) 
   std::uint64_t nextCheck = 500;
 
   while (played < static_cast<std::uint64_t>(frames)) {
-    const int roll = thumb.pick(0, 999);
-    if (tw.device().textInputActive() && roll < 300) {
-      const std::string typed = thumb.name();
-      note("type " + std::to_string(typed.size()) + " bytes");
-      tw.device().typeText(typed);
-      if (thumb.pick(0, 3) == 0) tw.device().backspace();
-      if (thumb.pick(0, 1) == 0) tw.device().pressEnter();
-      run(1);
-    } else if (roll < 450) {
-      std::vector<Component*> live;
-      for (Component* comp : tw.world().components())
-        if (comp->active()) live.push_back(comp);
-      if (live.empty()) {
-        run(1);
-        continue;
-      }
-      Component* target = live[static_cast<std::size_t>(thumb.pick(0, static_cast<int>(live.size()) - 1))];
-      Point p = target->hitCentre();
-      note("tap-on " + target->kind());
-      tw.tap(p.x, p.y);
-      ++played;
-    } else if (roll < 600) {
-      Point p = thumb.anywhere();
-      note("tap " + std::to_string(int(p.x)) + " " + std::to_string(int(p.y)));
-      tw.tap(p.x, p.y);
-      ++played;
-    } else if (roll < 750) {
-      // A held press, from something shown or anywhere, dragged somewhere else.
-      Point from = thumb.anywhere();
-      auto comps = tw.world().components();
-      if (!comps.empty() && thumb.pick(0, 1) == 0)
-        from = comps[static_cast<std::size_t>(thumb.pick(0, static_cast<int>(comps.size()) - 1))]->hitCentre();
-      Point to = thumb.anywhere();
-      const int hold = thumb.pick(0, 30);
-      const int steps = thumb.pick(1, 8);
-      note("drag from " + std::to_string(int(from.x)) + " " + std::to_string(int(from.y)) + " held " +
-           std::to_string(hold));
-      tw.drag(from, to, hold, steps);
-      played += static_cast<std::uint64_t>(hold + steps + 2);
-    } else if (roll < 985) {
-      run(thumb.pick(1, 90));
-    } else if (roll < 993) {
-      const double jump = thumb.pick(0, 3) == 0 ? thumb.real(-3600, 0) : thumb.real(0, 3 * 86400);
-      note("clock " + std::to_string(int(jump)));
-      tw.clock().advance(jump);
-      run(1);
-    } else {
-      note("restart");
+    const soak::Move m = soak::randomStep(tw, thumb, soak::Aim::none, true, note);
+    played += static_cast<std::uint64_t>(m.frames);
+    if (m.restart) {
       tw.restart();
-      run(1);
+      tw.run(1);
+      ++played;
     }
-
-    // Whatever is suspended waits for an open popup or name entry to resume it, for the kick-off
-    // that ends the opponent search, for a half's board (its tap or the half-time clock) or for a
-    // team talk's end; with none of them the player could never get it back.
-    const Runsim* match = tw.first<Runsim>();
-    const bool searching = match && match->staat != 0;
-    if (!tw.first("closemanagername") && !tw.first("closeplayercard") && !tw.first("closeplayerbuy") &&
-        !tw.first("closespecialbuy") && !searching && !tw.first("scoreboard") && !tw.first("teamtalk")) {
-      for (Component* comp : tw.world().components()) {
-        ASSERT_TRUE(comp->active()) << comp->kind() << " left suspended: " << scene(tw) << "\n" << trail;
-      }
-    }
-    ASSERT_TRUE(screens.count(tw.currentScreen())) << "on " << tw.currentScreen() << ", which no player reaches\n"
-                                                   << trail;
+    ASSERT_EQ(soak::sceneFault(tw, screens), "") << trail;
     if (played >= nextCheck) {
       nextCheck = played + 500;
       const std::string fault = storedClubFault(tw);
@@ -229,29 +122,57 @@ TEST_P(SoakTest, RandomPlayNeverBreaksTheGameOrTheStoredClub) {
   expectHomeAndStoredClub(tw, trail);
 }
 
-// Every screen a player can reach, the ones later areas add too, gets a spell of random play of
-// its own, started there from the home screen as its way in would.
-TEST(SoakEveryScreen, RandomPlayFromEachScreenNeverBreaksTheGameOrTheStoredClub) {
+// Every screen a player can reach, in the order of their names, each with its own seed.
+const std::vector<std::string>& everyScreen() {
+  static const std::vector<std::string> screens = {
+      screen::Room0_loadscreen, screen::Room1_startup,   screen::Room2_mainmenu, screen::Room2_tutorial,
+      screen::Room3_cup,        screen::Room3_cup10,     screen::Room3_cup11,    screen::Room3_cup2,
+      screen::Room3_cup3,       screen::Room3_cup4,      screen::Room3_cup5,     screen::Room3_cup6,
+      screen::Room3_cup7,       screen::Room3_cup8,      screen::Room3_cup9,     screen::Room3_cupselect,
+      screen::Room4_team,       screen::Room4_team_matchprep, screen::Room5_transfermarket,
+      screen::Room6_claimplayerX, screen::Room_shop2,    screen::Room_shopmain,  screen::room0_gdpr};
+  return screens;
+}
+
+// The list leaves out no screen of the game but those no player reaches yet: a screen a later
+// area adds joins the spells of random play below.
+TEST(SoakEveryScreen, TheListHoldsEveryScreenAPlayerReaches) {
   TestWorld probe(TestWorldOptions{.start = false});
   const std::set<std::string> screens = reachableScreens(probe.world());
-  ASSERT_TRUE(screens.count(screen::Room4_team)) << "the world lists no squad screen";
-  std::uint64_t seed = 31;
-  for (const std::string& name : screens) {
-    SCOPED_TRACE(name);
-    TestWorldOptions o;
-    o.seed = ++seed;
-    TestWorld tw(o);
-    ASSERT_TRUE(reachHome(tw)) << "stuck on " << scene(tw);
-    tw.world().gotoScreen(name);
-    tw.run(120);
-    std::string trail = "on " + tw.currentScreen() + " from home\n";
-    Player thumb(seed * 7919 + 1);
-    playRandomly(tw, thumb, 4000, trail);
-    if (HasFatalFailure()) return;
-    expectHomeAndStoredClub(tw, trail);
-    if (HasFatalFailure()) return;
-  }
+  EXPECT_EQ(std::set<std::string>(everyScreen().begin(), everyScreen().end()), screens);
 }
+
+// Every screen a player can reach gets a spell of random play of its own, started there from the
+// home screen as its way in would: the match preparation through a cup stage's set-up, the claim
+// screen with a reward player queued as a won final queues him.
+class SoakEveryScreen : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(SoakEveryScreen, RandomPlayFromTheScreenNeverBreaksTheGameOrTheStoredClub) {
+  const std::string name = everyScreen()[GetParam()];
+  const std::uint64_t seed = 32 + GetParam();
+  TestWorldOptions o;
+  o.seed = seed;
+  TestWorld tw(o);
+  ASSERT_TRUE(reachHome(tw)) << "stuck on " << scene(tw);
+  if (name == screen::Room4_team_matchprep) {
+    MatchSetup setup;
+    setup.opponentStrength = 10;
+    setup.matchreward = 6500000;
+    setup.cupstage = 1;
+    fillMatchSetup(tw.world(), setup);
+  }
+  if (name == screen::Room6_claimplayerX) queueRewardPlayer(tw.world(), 204);
+  tw.world().gotoScreen(name);
+  tw.run(120);
+  std::string trail = "on " + tw.currentScreen() + " from home\n";
+  Player thumb(seed * 7919 + 1);
+  playRandomly(tw, thumb, 4000, trail);
+  if (HasFatalFailure()) return;
+  expectHomeAndStoredClub(tw, trail);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SoakEveryScreen, ::testing::Range<std::size_t>(0, everyScreen().size()),
+                         [](const auto& info) { return everyScreen()[info.param]; });
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SoakTest,
                          ::testing::Values(SoakCase{1, 20000, false}, SoakCase{2, 20000, false},
@@ -260,6 +181,23 @@ INSTANTIATE_TEST_SUITE_P(Seeds, SoakTest,
                          [](const auto& info) {
                            return "seed" + std::to_string(info.param.seed) + (info.param.dev ? "dev" : "");
                          });
+
+
+// ----------------------------------------------------------------- careers under random play
+
+// A career played at random but with a purpose, from each of the starts of soak::careerStarts:
+// into the cups and through their matches (the search, the playback with its taps, both boards
+// and their toggle, the shoot-out, the manager's tools), the rewards popup and the claim screen,
+// the market's offers; the game killed at random moments at a frame's end. After every step and
+// every new run the stored career keeps the rules of career_ledger.h.
+class CareerSoakTest : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(CareerSoakTest, RandomPlayThroughMatchesKeepsTheCareerAsBooked) {
+  soak::playCareer(GetParam(), 700 + GetParam(), 24000, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, CareerSoakTest, ::testing::Range<std::size_t>(0, soak::careerStarts().size()),
+                         [](const auto& info) { return std::string(soak::careerStarts()[info.param].what); });
 
 }  // namespace
 }  // namespace tovik::test

@@ -202,7 +202,8 @@ TEST(ClaimScreen, TheBackButtonLeadsHome) {
 
 // A kill at any write of a claim, simulated: from that write on nothing reaches the disk. The
 // club is written first and the queue slot freed last, so after the next start the reward player
-// is in the stored squad, or still queued on a card that can be tapped: never neither.
+// is in the stored squad, or still queued on a card that can be tapped: never neither, and never
+// both.
 TEST(ClaimScreen, AKillDuringAClaimNeverLosesTheRewardPlayer) {
   // The writes of a whole claim, counted once.
   int writes = 0;
@@ -233,6 +234,9 @@ TEST(ClaimScreen, AKillDuringAClaimNeverLosesTheRewardPlayer) {
     const std::vector<TransferPlayerFree*> cards = claimCards(tw);
     const bool claimable = !cards.empty() && cards[0]->playernumber == 206 && cards[0]->clickable;
     EXPECT_TRUE(inSquad || claimable);
+    // A player standing in the squad is never claimable again, owned or not: a second claim
+    // would put him into two slots.
+    EXPECT_FALSE(inSquad && claimable) << "claimable a second time";
     if (kept == writes) {
       EXPECT_TRUE(inSquad);
       EXPECT_TRUE(cards.empty());

@@ -164,6 +164,28 @@ TEST(MarketPurchase, TheClubIsSavedBeforeThePlayerCountsAsOwned) {
   EXPECT_EQ(club(tw).pnumber[16], 0);
 }
 
+// A kill right after the club's save, before the owned players are written: the player stands in
+// the stored squad but is not on the owned list. The next run's market must not offer him again,
+// or a second purchase would put him into two slots and take his price twice.
+TEST(MarketPurchase, APlayerInTheSquadIsNotOfferedAgainAfterAKillBeforeHisOwnership) {
+  TestWorld tw(listedMarket(200000000));
+  openListedMarket(tw);
+  openOffer(tw, 1);
+  Storage& st = tw.storage();
+  st.setWriteObserver([&](const std::string& file, bool) {
+    if (file == PlayerData::kFile) st.failNextWriteAfter(0);
+  });
+  ASSERT_TRUE(tw.tapOn(kind::buyplayer));
+  st.setWriteObserver({});
+  ASSERT_EQ(storedSlots(tw)[15], kListed);
+  ASSERT_FALSE(marketfile::isOwned(marketfile::loadOwned(tw.storage()), kListed));
+  tw.restart();
+  tw.run(1);
+  openScreen(tw, kMarket);
+  tw.run(12);
+  EXPECT_EQ(shownOffers(tw), (std::vector<std::int64_t>{0, 47, 48, 49, 50}));
+}
+
 TEST(MarketPurchase, ABoughtPlayersSlotStaysEmptyUntilTheNextRefill) {
   TestWorld tw(listedMarket(200000000));
   openListedMarket(tw);

@@ -114,6 +114,36 @@ TEST(SquadFormation, DropThenFormationTapWithinTwoFramesSaveOnce) {
   EXPECT_EQ(club(tw).timer(PlayerData::kSaveLineup), -1);
 }
 
+// Two formations tapped within a few frames: the first tap's refresh runs out in the frame in
+// which the second moves the places. Every card still moves with its place: a card left where the
+// old formation had it hands its player to the wrong place at the next drop, and the save then
+// holds one player in two slots and another in none.
+TEST(SquadFormation, TwoQuickTapsMoveEveryCardWithItsPlace) {
+  for (const char* screen : {"Room4_team", "Room4_team_matchprep"}) {
+    for (int gap = 0; gap <= 4; ++gap) {
+      SCOPED_TRACE(std::string(screen) + ", the second tap " + std::to_string(gap + 1) + " frames after the first");
+      TestWorld tw(squadClub(kRight433, {{"formation", 4}}));
+      openSquad(tw, screen);
+      ASSERT_TRUE(tw.tapOn("formationbutton541"));
+      tw.run(gap);
+      ASSERT_TRUE(tw.tapOn("formationbutton352"));
+      tw.run(kSettled);
+      for (int slot = 1; slot <= 16; ++slot) {
+        PlayerCard* card = cardOn(tw, slot);
+        ASSERT_NE(card, nullptr) << slot;
+        EXPECT_EQ(card->x, placeOf(tw, slot)->x) << "slot " << slot;
+        EXPECT_EQ(card->y, placeOf(tw, slot)->y) << "slot " << slot;
+      }
+      const std::vector<std::int64_t> before = storedSlots(tw);
+      dragSlot(tw, 7, 2);
+      tw.run(10);
+      std::vector<std::int64_t> after = storedSlots(tw);
+      std::swap(after[1], after[6]);
+      EXPECT_EQ(after, before) << "the drop swaps the two slots' players, and only them";
+    }
+  }
+}
+
 TEST(SquadFormation, LeftoverDragAndSnapFlagsAreClearedWhenTheScreenOpens) {
   for (const char* screen : {"Room4_team", "Room4_team_matchprep"}) {
     TestWorld tw(squadClub(kRight433));

@@ -198,5 +198,36 @@ TEST(SquadSell, NameOnTheCardIsCutAtTwelveCharacters) {
   EXPECT_TRUE(tw.drewText("Ødegård Åsmu"));
 }
 
+
+// The squad screen left at once after a sale, before its line-up save (the header's funds area
+// leaves without one): the club record holds the sale whole, the slot empty and the funds raised,
+// the save stores it so on the screen it comes on, and so does every save from then on; the
+// stored club never keeps the player and the money.
+TEST(SquadSell, ASaleLeftAtOnceIsStoredWholeWhereverTheSaveComes) {
+  for (const char* away : {"homebutton", "tournamentbutton", "transferbutton", "shopbutton", "headergotofunds",
+                           "headergotonutrition"}) {
+    SCOPED_TRACE(away);
+    TestWorld tw(squadClub(squadOf(14), {{"funds", "10000000"}}));
+    openSquad(tw);
+    const std::int64_t player = cardOn(tw, 14)->playernumber;
+    ASSERT_NE(player, 0);
+    ASSERT_TRUE(tw.tapOn("playercard14"));
+    ASSERT_TRUE(tw.tapOn("sellplayer"));
+    const std::int64_t paid = club(tw).funds;
+    ASSERT_GT(paid, 10000000);
+    ASSERT_TRUE(tw.tapOn(away));
+    tw.run(200);
+    for (std::size_t n = 1; n <= 16; ++n) EXPECT_NE(club(tw).pnumber[n], player) << "slot " << n;
+    EXPECT_EQ(club(tw).funds, paid);
+    ValueMap stored = *tw.storage().loadMap(PlayerData::kFile);
+    EXPECT_EQ(stored.at("p14").integer(), 0);
+    EXPECT_EQ(stored.at("funds").integer(), paid);
+    club(tw).saveProfile();
+    stored = *tw.storage().loadMap(PlayerData::kFile);
+    EXPECT_EQ(stored.at("p14").integer(), 0);
+    EXPECT_EQ(stored.at("funds").integer(), paid);
+  }
+}
+
 }  // namespace
 }  // namespace tovik::test
