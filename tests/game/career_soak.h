@@ -106,9 +106,10 @@ inline bool reachHome(TestWorld& tw) {
 // career, or one in a hurry to play cup matches (who skips the halves and leaves the friendlies).
 enum class Aim { none, career, cupMatches };
 
-// How much a player who wants to get on with the career aims at a component: what leads into a
-// match and through it most (the board's skip less than its close, so that halves are watched
-// too), the match's own tools, the market's offers and the menu's ways some, the rest a little.
+// How much a thumb aims at a component. Getting on with the career: a waiting claim most, then
+// what leads into a match and through it (the board's skip less than its close, so that halves are
+// watched too), the match's own tools, the market's offers and the menu's ways some, the rest a
+// little. In a hurry for cup matches: the skip as much as the close, the friendlies a little.
 inline int aim(const Component& c, Aim how) {
   if (how == Aim::none) return 1;
   static const std::set<std::string> leads = {"gdprscreen_1",
@@ -298,7 +299,6 @@ struct Figures {
   int matchesStarted = 0, matchesBooked = 0, bookedTwice = 0;
   int purchases = 0, claims = 0;
   std::map<std::string, int> killedDuring;
-  std::map<std::string, int> framesOn;
   std::set<std::string> screens, moments, tapped;
 
   std::string summary(const std::string& name, double seconds) const {
@@ -306,15 +306,18 @@ struct Figures {
     o << name << ": " << frames << " frames, " << steps << " steps, " << restarts << " restarts ("
       << frameKills << " kills at a frame's end, " << writeKills << " at a write, " << cutWrites
       << " inside one), " << forfeits << " forfeits, " << matchesStarted << " matches started, "
-      << matchesBooked << " booked (" << bookedTwice << " twice), " << purchases << " purchases, " << claims
-      << " claims, " << seconds << " s; kills during:";
+      << matchesBooked << " booked (" << bookedTwice << " more than once, a forfeit on top), " << purchases
+      << " purchases, " << claims << " claims, " << seconds << " s; kills during:";
     for (const auto& [moment, n] : killedDuring) o << " " << moment << " " << n;
-    o << "; frames on:";
-    for (const auto& [moment, n] : framesOn) o << " " << moment << " " << n;
     return o.str();
   }
 };
 
+// A career under random play in one test world. Each step: the opponent of a match about to kick
+// off shaped, maybe a kill armed or made, one move of the thumb (or the mending of a line-up), then
+// the checks: the scene, the buy and claim buttons against the squad, and a reading of the stored
+// career against the last one. A kill's files are put back as it left them and the game started
+// again on them; the start is checked against the forfeit rule.
 class CareerSoak {
  public:
   CareerSoak(TestWorld& tw, SoakOptions opt)
@@ -562,7 +565,6 @@ class CareerSoak {
                        ? fillLineUp()
                        : randomStep(tw_, thumb_, opt_.aim, false, [this](const std::string& s) { note(s); });
     fig_.frames += static_cast<std::uint64_t>(m.frames);
-    fig_.framesOn[momentOf(w) == "elsewhere" ? tw_.currentScreen() : momentOf(w)] += m.frames;
     if (!m.tappedKind.empty()) fig_.tapped.insert(m.tappedKind);
     const bool touched = m.touched || previousTouch_;
     previousTouch_ = m.touched;

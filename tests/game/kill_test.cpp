@@ -26,6 +26,8 @@
 
 #include "game/global_keys.h"
 #include "game/screens.h"
+#include "market/market_files.h"
+#include "market/market_offer.h"
 #include "match/booking_fixture.h"
 #include "match/match_sim.h"
 #include "match/result_booking.h"
@@ -131,34 +133,59 @@ struct BinaryRun {
   bool exited = false;  // ended by itself (not killed)
   int code = -1;
   double seconds = 0;
+  std::vector<double> lineSeconds;  // when it had printed each line a KillAt waited for
 };
 
-// Starts the binary on the save folder with a script; kills it after killAfter seconds (never when
-// negative). Standard output goes to outFile.
-BinaryRun launch(const fs::path& saves, const fs::path& script, const fs::path& outFile, double killAfter) {
+// Lines written to a file so far.
+int linesIn(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  int n = 0;
+  for (char c; in.get(c);) n += c == '\n';
+  return n;
+}
+
+// When a run is killed: `seconds` after its start (never when negative), or that long after it has
+// printed `afterLines` lines (a `dump` of its script marks a moment).
+struct KillAt {
+  double seconds = -1;
+  int afterLines = 0;
+};
+
+// Starts the binary on the save folder with a script and a seed; kills it as `at` says. Standard
+// output goes to outFile.
+BinaryRun launch(const fs::path& saves, const fs::path& script, const fs::path& outFile, KillAt at, int seed = 5) {
+  // The last run's lines go first: the lines of this one are counted.
+  std::error_code gone;
+  fs::remove(outFile, gone);
   auto start = std::chrono::steady_clock::now();
+  const std::string seedText = std::to_string(seed);
   pid_t pid = ::fork();
   if (pid == 0) {
     int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int null = ::open("/dev/null", O_WRONLY);
     if (out >= 0) ::dup2(out, 1);
     if (null >= 0) ::dup2(null, 2);
-    ::execl(TOVIK_BINARY, TOVIK_BINARY, "--headless", "--seed", "5", "--clock", "2027-01-01T12:00", "--save-dir",
-            saves.c_str(), "--script", script.c_str(), static_cast<char*>(nullptr));
+    ::execl(TOVIK_BINARY, TOVIK_BINARY, "--headless", "--seed", seedText.c_str(), "--clock", "2027-01-01T12:00",
+            "--save-dir", saves.c_str(), "--script", script.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
   BinaryRun r;
   if (pid < 0) return r;
   int status = 0;
-  if (killAfter >= 0) {
-    auto until = start + std::chrono::duration<double>(killAfter);
-    while (std::chrono::steady_clock::now() < until) {
-      if (::waitpid(pid, &status, WNOHANG) == pid) {
-        r.exited = true;
-        break;
+  auto exited = [&] { return r.exited = r.exited || ::waitpid(pid, &status, WNOHANG) == pid; };
+  auto pause = [] { std::this_thread::sleep_for(std::chrono::microseconds(200)); };
+  if (at.seconds >= 0) {
+    auto from = start;
+    if (at.afterLines > 0) {
+      for (int seen = 0; seen < at.afterLines && !exited(); pause()) {
+        for (const int now = linesIn(outFile); seen < now && seen < at.afterLines; ++seen)
+          r.lineSeconds.push_back(
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
       }
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
+      from = std::chrono::steady_clock::now();
     }
+    const auto until = from + std::chrono::duration<double>(at.seconds);
+    while (!exited() && std::chrono::steady_clock::now() < until) pause();
     if (!r.exited) ::kill(pid, SIGKILL);
   }
   if (!r.exited) ::waitpid(pid, &status, 0);
@@ -166,6 +193,15 @@ BinaryRun launch(const fs::path& saves, const fs::path& script, const fs::path& 
   r.code = r.exited ? WEXITSTATUS(status) : -1;
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return r;
+}
+
+// A one-line summary of a test that kills the binary, printed and kept with the test's results.
+void printFigures(const std::string& what, int kills, double wholeRun, std::chrono::steady_clock::time_point began) {
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  const std::string figures = what + ": " + std::to_string(kills) + " kills of the binary, a whole run " +
+                              std::to_string(wholeRun) + " s, " + std::to_string(seconds) + " s in all";
+  std::printf("%s\n", figures.c_str());
+  ::testing::Test::RecordProperty("figures", figures);
 }
 
 // What the club owns: its funds and what its players would sell for. A sale moves value from
@@ -221,6 +257,7 @@ std::string litterFault(const fs::path& saves, const std::set<std::string>& save
 }
 
 TEST(KillTest, AKillAtAnyMomentLosesNoSaveAndTheNextRunReachesHome) {
+  const auto began = std::chrono::steady_clock::now();
   const Spots spots = findSpots();
   ASSERT_FALSE(HasFailure());
 
@@ -233,7 +270,7 @@ TEST(KillTest, AKillAtAnyMomentLosesNoSaveAndTheNextRunReachesHome) {
   std::ofstream(home) << homeScript(spots);
 
   // A whole run shows the script does what it should, and how long one takes.
-  BinaryRun whole = launch(saves, busy, out, -1);
+  BinaryRun whole = launch(saves, busy, out, {});
   ASSERT_TRUE(whole.exited);
   ASSERT_EQ(whole.code, 0);
   {
@@ -262,7 +299,7 @@ TEST(KillTest, AKillAtAnyMomentLosesNoSaveAndTheNextRunReachesHome) {
     SCOPED_TRACE("kill " + std::to_string(kill));
     // Each run starts from a squad of fourteen, so that a kill can fall in a sale too.
     ASSERT_TRUE(folder.storage().saveMap(PlayerData::kFile, PlayerData::newGameValues()));
-    BinaryRun r = launch(saves, busy, out, whole.seconds * moment(rng));
+    BinaryRun r = launch(saves, busy, out, {.seconds = whole.seconds * moment(rng)});
     EXPECT_FALSE(r.exited && r.code != 0) << "the busy run failed with " << r.code;
 
     EXPECT_EQ(savedClubFault(saves, players, startWorth), "");
@@ -271,7 +308,7 @@ TEST(KillTest, AKillAtAnyMomentLosesNoSaveAndTheNextRunReachesHome) {
     EXPECT_EQ(st.readNumber(kSection, "gdpr", 0), 1) << "settings lost";
     EXPECT_EQ(st.readNumber(kSection, "tutorial", 0), 1) << "settings lost";
 
-    BinaryRun next = launch(saves, home, out, -1);
+    BinaryRun next = launch(saves, home, out, {});
     ASSERT_TRUE(next.exited);
     ASSERT_EQ(next.code, 0);
     nlohmann::json dump = nlohmann::json::parse(slurp(out), nullptr, false);
@@ -283,6 +320,7 @@ TEST(KillTest, AKillAtAnyMomentLosesNoSaveAndTheNextRunReachesHome) {
     EXPECT_EQ(dump["profile"]["funds"], (*stored)["funds"].integer());
     if (HasFailure()) break;
   }
+  printFigures("kills while saving", 8, whole.seconds, began);
   fs::remove_all(work);
 }
 
@@ -395,6 +433,7 @@ TEST_P(KillInBooking, AKillBetweenTheWritesLosesNothingAndTheForfeitAgreesWithTh
       EXPECT_GE(now.funds, saved.funds) << "funds lost";
       EXPECT_EQ(now.funds, saved.funds);
       EXPECT_EQ(storedSetting(tw, "playing"), 1);
+      EXPECT_EQ(ledger::restartFault(ledger::ledgerOf(left), ledger::ledgerOf(filesOf(tw.saveDir()))), "");
       if (underWay) {
         // At worst the forfeit is booked on top of the saved result.
         EXPECT_EQ(now.lost, saved.lost + 1);
@@ -406,6 +445,10 @@ TEST_P(KillInBooking, AKillBetweenTheWritesLosesNothingAndTheForfeitAgreesWithTh
       }
     }
   }
+  const std::string figures = std::string(scene.what) + ": " + std::to_string(writes) + " writes, " +
+                              std::to_string(2 * writes + 1) + " kills (at each write and inside each) and new starts";
+  std::printf("%s\n", figures.c_str());
+  RecordProperty("figures", figures);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -429,6 +472,7 @@ std::string firstCupMatchScript() {
 }
 
 TEST(KillTest, AKillAnywhereInAFirstCupMatchIsBookedAsAResultOrAForfeitAtTheNextStart) {
+  const auto began = std::chrono::steady_clock::now();
   TestWorld folder(TestWorldOptions{.installGame = false, .start = false});
   const fs::path saves = folder.saveDir();
   const fs::path work = saves.parent_path() / (saves.filename().string() + "-match");
@@ -438,7 +482,7 @@ TEST(KillTest, AKillAnywhereInAFirstCupMatchIsBookedAsAResultOrAForfeitAtTheNext
   // The first check of the start comes on the loading screen, whatever the stored progress.
   std::ofstream(next) << "frames 100\ndump\n";
 
-  BinaryRun whole = launch(saves, match, out, -1);
+  BinaryRun whole = launch(saves, match, out, {});
   ASSERT_TRUE(whole.exited);
   ASSERT_EQ(whole.code, 0);
   const Career start = careerIn(PlayerData::newGameValues());
@@ -451,7 +495,7 @@ TEST(KillTest, AKillAnywhereInAFirstCupMatchIsBookedAsAResultOrAForfeitAtTheNext
   for (int kill = 0; kill < 10; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
     for (const auto& e : fs::directory_iterator(saves)) fs::remove_all(e.path());
-    launch(saves, match, out, whole.seconds * moment(rng));
+    launch(saves, match, out, {.seconds = whole.seconds * moment(rng)});
     const SavedFiles left = filesOf(saves);
     std::optional<Career> saved;
     if (left.count(PlayerData::kFile)) {
@@ -462,7 +506,7 @@ TEST(KillTest, AKillAnywhereInAFirstCupMatchIsBookedAsAResultOrAForfeitAtTheNext
     }
     const bool underWay = settingIn(left, "playing") != "" && settingIn(left, "playing") != "1";
 
-    BinaryRun again = launch(saves, next, out, -1);
+    BinaryRun again = launch(saves, next, out, {});
     ASSERT_TRUE(again.exited);
     ASSERT_EQ(again.code, 0);
     EXPECT_EQ(wholeSavesFault(filesOf(saves)), "");
@@ -477,9 +521,222 @@ TEST(KillTest, AKillAnywhereInAFirstCupMatchIsBookedAsAResultOrAForfeitAtTheNext
     EXPECT_TRUE(mark.empty() || mark == "1") << "still under way: " << mark;
     if (HasFailure()) break;
   }
+  printFigures("kills in a first cup match", 10, whole.seconds, began);
   fs::remove_all(work);
 }
 
+
+// ----------------------------------------------------------------- the real binary in a shoot-out
+
+// An empty save folder for the binary, and beside it its script, the script of the start after a
+// kill and the file of its output; the scripts' folder goes with the bench.
+struct ScriptBench {
+  TestWorld folder{TestWorldOptions{.installGame = false, .start = false}};
+  fs::path saves = folder.saveDir();
+  fs::path work = saves.parent_path() / (saves.filename().string() + "-scripts");
+  fs::path script = work / "script.txt", next = work / "next.txt", out = work / "out.txt";
+
+  ScriptBench(const std::string& scriptText, const std::string& nextText) {
+    fs::create_directories(work);
+    std::ofstream(script) << scriptText;
+    std::ofstream(next) << nextText;
+  }
+  ~ScriptBench() {
+    std::error_code ec;
+    fs::remove_all(work, ec);
+  }
+  ScriptBench(const ScriptBench&) = delete;
+  ScriptBench& operator=(const ScriptBench&) = delete;
+
+  const DataFiles* data() { return folder.storage().data(); }
+
+  // The start after a kill (`k`: the files as it left them), and its checks: it ends well, leaves
+  // every save whole, books what the forfeit rule says and nothing else, and the club it stores
+  // is whole. What it stored.
+  ledger::Ledger startAgain(const ledger::Ledger& k, int seed) {
+    const BinaryRun again = launch(saves, next, out, {}, seed);
+    EXPECT_TRUE(again.exited && again.code == 0) << "the next start ended with " << again.code;
+    EXPECT_EQ(wholeSavesFault(filesOf(saves)), "");
+    const ledger::Ledger r = ledger::ledgerOf(filesOf(saves));
+    EXPECT_EQ(ledger::restartFault(k, r), "");
+    const auto rows = static_cast<std::int64_t>(folder.storage().readCsv("players.csv").value_or(CsvGrid{}).size());
+    EXPECT_EQ(ledger::stateFault(r, rows), "");
+    return r;
+  }
+};
+
+// A returning player's first cup match, both halves skipped, to its shoot-out and out of the match:
+// the script prints a line when the shoot-out begins and another when it has gone. It fails (stops
+// with code 2) when the match is not level.
+std::string shootoutScript() {
+  return "frames 125\ntap-on logo\nframes 150\ntap-on currentplay\nframes 60\ntap-on tournament1\nframes 60\n"
+         "tap-on tournamentmanager\nframes 60\ntap-on match1\nframes 60\ntap-on runsim\nuntil scoreboard 3000\n"
+         "frames 5\ntap-on scoreboard\nuntil scoreboard shown true 3000\nframes 5\ntap-on scoreboard\nframes 30\n"
+         "tap-on runsim\nuntil scoreboard halves 0 3000\nframes 5\ntap-on scoreboard\nframes 5\ntap-on scoreboard\n"
+         "until tiebreak 600\ndump\nuntil-gone tiebreak 30000\ndump\nframes 400\ntap-on scoreboard\nframes 200\n";
+}
+
+// A save folder as a returning player's first start leaves it: consent given, a shirt colour
+// chosen, nothing else.
+void returningPlayersFolder(const fs::path& saves, const DataFiles* data) {
+  for (const auto& e : fs::directory_iterator(saves)) fs::remove_all(e.path());
+  Storage st(saves, data);
+  for (const auto& [section, key, value] : returningPlayer().settings) st.writeNumber(section, key, value.num());
+}
+
+// The real binary killed at random moments of a shoot-out (a level cup match goes to one; the seed
+// that makes the first match level is looked for). The draw is booked at full time with the mark
+// still up; the shoot-out books its result and puts the mark down. A kill before that leaves the
+// draw and the mark, and the next start books the forfeit on top: draw, then forfeit. A kill after
+// it leaves the decided match, and the next start books nothing.
+TEST(KillTest, AKillInAShootOutBooksTheDrawThenAForfeitOrTheDecidedMatch) {
+  const auto began = std::chrono::steady_clock::now();
+  ScriptBench bench(shootoutScript(), "frames 100\ndump\n");
+  const fs::path &saves = bench.saves, &script = bench.script, &out = bench.out;
+
+  // Seeds known to make the match level come first; any change to the game may move them.
+  std::vector<int> seeds = {2, 9, 17};
+  for (int seed = 1; seed <= 80; ++seed) seeds.push_back(seed);
+  int seed = 0;
+  BinaryRun whole;
+  int tried = 0;
+  for (int candidate : seeds) {
+    returningPlayersFolder(saves, bench.data());
+    ++tried;
+    whole = launch(saves, script, out, {.seconds = 1e6, .afterLines = 2}, candidate);
+    if (whole.exited && whole.code == 0 && whole.lineSeconds.size() == 2) {
+      seed = candidate;
+      break;
+    }
+  }
+  ASSERT_NE(seed, 0) << "no seed of " << seeds.size() << " makes the first match level";
+  const double span = whole.lineSeconds[1] - whole.lineSeconds[0];  // the shoot-out, start to end
+  ASSERT_GT(span, 0);
+  const ledger::Ledger decided = ledger::ledgerOf(filesOf(saves));
+  ASSERT_EQ(decided.draws, 1);
+  ASSERT_EQ(decided.wnp + decided.lnp, 1);
+  ASSERT_FALSE(decided.underWay());
+
+  std::mt19937_64 rng(20270103);
+  std::uniform_real_distribution<double> moment(0.0, 0.9);
+  int forfeited = 0, kills = 0;
+  for (int kill = 0; kill < 5; ++kill) {
+    SCOPED_TRACE("kill " + std::to_string(kill));
+    returningPlayersFolder(saves, bench.data());
+    // Four kills in the shoot-out, the last once it has gone (its result booked 360 frames before).
+    const KillAt at = kill < 4 ? KillAt{.seconds = span * moment(rng), .afterLines = 1}
+                               : KillAt{.seconds = span * 0.01, .afterLines = 2};
+    launch(saves, script, out, at, seed);
+    ++kills;
+    const ledger::Ledger k = ledger::ledgerOf(filesOf(saves));
+    EXPECT_EQ(k.draws, 1) << "the draw is booked before the shoot-out";
+    const ledger::Ledger r = bench.startAgain(k, seed);
+    if (k.underWay()) {
+      ++forfeited;
+      EXPECT_EQ(k.wnp + k.lnp, 0) << "an undecided shoot-out";
+      EXPECT_EQ(r.played(), 2) << "the draw, then the forfeit";
+    } else {
+      EXPECT_EQ(r.wnp + r.lnp, 1) << "the decided shoot-out";
+      EXPECT_EQ(r.played(), 1);
+    }
+    if (HasFailure()) break;
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  const std::string figures = "shoot-out kills: seed " + std::to_string(seed) + " (" + std::to_string(tried) +
+                              " tried), " + std::to_string(kills) + " kills of the binary, " +
+                              std::to_string(forfeited) + " booked as draw then forfeit, " +
+                              std::to_string(kills - forfeited) + " after the decision, " + std::to_string(seconds) +
+                              " s";
+  std::printf("%s\n", figures.c_str());
+  RecordProperty("figures", figures);
+}
+
+// ----------------------------------------------------------------- the real binary buying and selling
+
+constexpr std::int64_t kMarketFunds = 500000000;
+const std::vector<std::int64_t> kListedOffers = {46, 47, 48, 49, 50};
+
+// Five rounds of a purchase from the market's stored list and the sale of the bought player from
+// the squad screen the purchase leads to.
+std::string tradingScript() {
+  std::ostringstream o;
+  o << "frames 125\ntap-on logo\nframes 110\n";
+  for (int k = 1; k <= 5; ++k)
+    o << "until transferbutton 600\nframes 20\ntap-on transferbutton\nuntil transferplayer" << k << " number "
+      << kListedOffers[static_cast<std::size_t>(k - 1)] << " 300\nframes 5\ntap-on transferplayer" << k
+      << "\nframes 4\ntap-on buyplayer\nuntil playercard16 300\nframes 30\ntap-on playercard16\nframes 3\n"
+         "tap-on sellplayer\nframes 12\n";
+  return o.str();
+}
+
+// A returning player's club with funds for the market and its stored list of offers.
+void tradersFolder(const fs::path& saves, const DataFiles* data) {
+  returningPlayersFolder(saves, data);
+  Storage st(saves, data);
+  ValueMap club = PlayerData::newGameValues();
+  club[profile_key::funds] = Value(kMarketFunds);
+  st.saveMap(PlayerData::kFile, club);
+  ValueMap listed;
+  for (std::size_t k = 0; k < kListedOffers.size(); ++k) listed[std::to_string(k + 1)] = Value(kListedOffers[k]);
+  st.saveMap(marketfile::kListed, listed);
+  st.writeLine(marketfile::kRefreshDue, "0");
+}
+
+// The club's books balance: the funds are what they were, less the price of every player bought
+// (owned, or standing in the squad without being one of the new game's), plus what the ones no
+// longer in the squad were sold for. A purchase or a sale stored by halves would show here.
+std::string booksFault(const ledger::Ledger& l, const CsvGrid& players) {
+  std::set<std::int64_t> bought = l.owned;
+  const ValueMap fresh = PlayerData::newGameValues();
+  std::set<std::int64_t> newGame;
+  for (int n = 1; n <= PlayerData::kSlots; ++n) newGame.insert(fresh.at(profile_key::slot(n)).integer());
+  for (int n = 1; n <= PlayerData::kSlots; ++n) {
+    const std::int64_t p = l.slots[static_cast<std::size_t>(n)];
+    if (p != 0 && !newGame.count(p)) bought.insert(p);
+  }
+  std::int64_t books = kMarketFunds;
+  for (std::int64_t p : bought) {
+    const std::int64_t rating = readPlayerRecord(players, p).rating;
+    books -= marketPrice(rating, PlayerData::kBasicValue);
+    if (l.inSquad(p) == 0) books += squadlayout::marketValue(rating, PlayerData::kBasicValue);
+  }
+  if (l.funds != books) return "funds " + std::to_string(l.funds) + ", the books say " + std::to_string(books);
+  return "";
+}
+
+// The real binary killed at random moments while it buys and sells, then started again: the next
+// start books nothing, no player stands in two slots, and the books balance.
+TEST(KillTest, AKillWhileBuyingAndSellingKeepsTheBooksBalanced) {
+  const auto began = std::chrono::steady_clock::now();
+  ScriptBench bench(tradingScript(), "frames 125\ntap-on logo\nframes 30\ndump\n");
+  const fs::path &saves = bench.saves, &script = bench.script, &out = bench.out;
+  const CsvGrid players = *bench.folder.storage().readCsv("players.csv");
+
+  tradersFolder(saves, bench.data());
+  const BinaryRun whole = launch(saves, script, out, {});
+  ASSERT_TRUE(whole.exited);
+  ASSERT_EQ(whole.code, 0);
+  const ledger::Ledger traded = ledger::ledgerOf(filesOf(saves));
+  EXPECT_EQ(traded.owned, std::set<std::int64_t>(kListedOffers.begin(), kListedOffers.end()));
+  EXPECT_EQ(traded.slots[16], 0) << "every bought player sold again";
+  EXPECT_EQ(booksFault(traded, players), "");
+
+  std::mt19937_64 rng(20270104);
+  std::uniform_real_distribution<double> moment(0.02, 0.98);
+  int kills = 0;
+  for (int kill = 0; kill < 10; ++kill) {
+    SCOPED_TRACE("kill " + std::to_string(kill));
+    tradersFolder(saves, bench.data());
+    launch(saves, script, out, {.seconds = whole.seconds * moment(rng)});
+    ++kills;
+    EXPECT_EQ(wholeSavesFault(filesOf(saves)).find(".bad-"), std::string::npos);
+    const ledger::Ledger k = ledger::ledgerOf(filesOf(saves));
+    EXPECT_EQ(booksFault(k, players), "") << ledger::describe(k);
+    EXPECT_EQ(booksFault(bench.startAgain(k, 5), players), "");
+    if (HasFailure()) break;
+  }
+  printFigures("kills while buying and selling", kills, whole.seconds, began);
+}
 
 // ----------------------------------------------------------------- careers killed at random
 

@@ -58,8 +58,9 @@ std::string storedClubFault(TestWorld& tw) {
 
 // Plays at random for a number of frames, checking as it goes that nothing is left suspended with
 // no way back, that the game stands on a screen a player can reach and, every 500 frames, that the
-// stored club is whole. `trail` keeps the last actions for the failure messages.
-void playRandomly(TestWorld& tw, Player& thumb, int frames, std::string& trail) {
+// stored club is whole. `trail` keeps the last actions for the failure messages; `restarts` counts
+// the new runs.
+void playRandomly(TestWorld& tw, Player& thumb, int frames, std::string& trail, int& restarts) {
   const std::set<std::string> screens = reachableScreens(tw.world());
   std::uint64_t played = 0;
   auto note = [&](const std::string& what) {
@@ -75,6 +76,7 @@ void playRandomly(TestWorld& tw, Player& thumb, int frames, std::string& trail) 
       tw.restart();
       tw.run(1);
       ++played;
+      ++restarts;
     }
     ASSERT_EQ(soak::sceneFault(tw, screens), "") << trail;
     if (played >= nextCheck) {
@@ -83,6 +85,15 @@ void playRandomly(TestWorld& tw, Player& thumb, int frames, std::string& trail) 
       ASSERT_EQ(fault, "") << "after " << played << " frames\n" << trail;
     }
   }
+}
+
+// A one-line summary of a spell of random play, printed and kept with the test's results.
+void printFigures(const std::string& what, int frames, int restarts, std::chrono::steady_clock::time_point began) {
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  const std::string figures = what + ": " + std::to_string(frames) + " frames, " + std::to_string(restarts) +
+                              " new runs (and one more to check the stored club), " + std::to_string(seconds) + " s";
+  std::printf("%s\n", figures.c_str());
+  ::testing::Test::RecordProperty("figures", figures);
 }
 
 // The way home still open, for a new run on the same save folder too, and the club that run shows
@@ -117,9 +128,12 @@ TEST_P(SoakTest, RandomPlayNeverBreaksTheGameOrTheStoredClub) {
   TestWorld tw(o);
   Player thumb(c.seed * 7919 + 1);
   std::string trail;  // the last actions, shown when a check fails
-  playRandomly(tw, thumb, c.frames, trail);
+  int restarts = 0;
+  const auto began = std::chrono::steady_clock::now();
+  playRandomly(tw, thumb, c.frames, trail, restarts);
   if (HasFatalFailure()) return;
   expectHomeAndStoredClub(tw, trail);
+  printFigures("seed " + std::to_string(c.seed), c.frames, restarts, began);
 }
 
 // Every screen a player can reach, in the order of their names, each with its own seed.
@@ -166,9 +180,12 @@ TEST_P(SoakEveryScreen, RandomPlayFromTheScreenNeverBreaksTheGameOrTheStoredClub
   tw.run(120);
   std::string trail = "on " + tw.currentScreen() + " from home\n";
   Player thumb(seed * 7919 + 1);
-  playRandomly(tw, thumb, 4000, trail);
+  int restarts = 0;
+  const auto began = std::chrono::steady_clock::now();
+  playRandomly(tw, thumb, 4000, trail, restarts);
   if (HasFatalFailure()) return;
   expectHomeAndStoredClub(tw, trail);
+  printFigures(name, 4000, restarts, began);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SoakEveryScreen, ::testing::Range<std::size_t>(0, everyScreen().size()),
