@@ -25,8 +25,9 @@ struct PurchaseTerms {
 
 // Buys a player with the club's funds and its highest empty squad slot as they are now. Bought:
 // the club is saved first (baseplayers.dat), then the owned players, so that a kill in between
-// never leaves a player owned but not in the squad; the player's slot is marked for the squad
-// screen's burst and the deal is told. Otherwise nothing is written, the failure is told and the
+// never leaves a player owned but not in the squad (and the one it leaves in the squad unowned is
+// taken all the same: marketfile::isTaken); the player's slot is marked for the squad screen's
+// burst and the deal is told. Otherwise nothing is written, the failure is told and the
 // current screen restarts.
 PurchaseOutcome purchase(World& w, const PurchaseTerms& terms);
 

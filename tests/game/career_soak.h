@@ -125,16 +125,16 @@ inline int aim(const Component& c, Aim how) {
                                               kind::boardbonus,
                                               kind::runsim,
                                               kind::rewards,
-                                              kind::switchdata};
+                                              kind::switchdata,
+                                              kind::buyplayer};
   // The claim screen is reached only from the rewards popup of a won final: once there, a player
   // claims.
   static const std::set<std::string> claims = {kind::transferplayer204, kind::transferplayer205,
                                                kind::transferplayer206, kind::buyplayerFREE};
   static const std::set<std::string> tools = {
-      kind::coach,           kind::exittalk,  kind::doctor,       kind::parkbus,
-      kind::kamikaze,        kind::slider,    kind::fieldrunner,  kind::fieldflyer,
-      kind::fieldrunnersmal, kind::special,   kind::matchboost,   kind::clickmatchday,
-      kind::matchdaypopup,   kind::buyplayer, "tournamentbutton", "closeplayercard"};
+      kind::coach,      kind::exittalk,      kind::doctor,        kind::parkbus,         kind::kamikaze,
+      kind::slider,     kind::fieldrunner,   kind::fieldflyer,    kind::fieldrunnersmal, kind::special,
+      kind::matchboost, kind::clickmatchday, kind::matchdaypopup, "tournamentbutton",    "closeplayercard"};
   const std::string& k = c.kind();
   if (k == kind::scoreboard) {
     const auto* board = dynamic_cast<const Scoreboard*>(&c);
@@ -636,7 +636,16 @@ inline std::vector<std::string> aWholeMatch(std::vector<std::string> more = {}) 
 // claim screen), the cups from level 2 on knocking out; the elite leagues two matches before a
 // season's end; a club between cups with funds for the market and the friendlies; a first cup
 // against opponents as strong as the club, for the shoot-outs; reward players waiting on the claim
-// screen; and a rich club on the market.
+// screen; and a rich club on the market with its offers listed.
+// A market whose five offers are listed and shown (its refresh not yet due).
+inline TestWorldOptions listedMarket(TestWorldOptions o) {
+  ValueMap listed;
+  for (int k = 1; k <= 5; ++k) listed[std::to_string(k)] = Value(45 + k);
+  o.files.emplace_back(marketfile::kListed, Storage::encodeMap(listed));
+  o.files.emplace_back(marketfile::kRefreshDue, "0\n");
+  return o;
+}
+
 inline std::vector<CareerStart> careerStarts() {
   auto career = [](std::int64_t level, std::int64_t cup, std::int64_t stage, std::int64_t funds,
                    std::vector<std::string> queued = {}) {
@@ -660,59 +669,21 @@ inline std::vector<CareerStart> careerStarts() {
     }
     return o;
   };
+  const std::vector<std::string> rewards = aWholeMatch({"rewards shown"});
   return {
-      {"new_game",
-       TestWorldOptions{},
-       0.6,
-       0.3,
-       nullptr,
-       aWholeMatch({screen::room0_gdpr, screen::Room2_tutorial, screen::Room1_startup}),
-       {"playback"}},
-      {"pello_final",
-       career(3, 3, 5, 300000000),
-       0.9,
-       0.05,
-       nullptr,
-       aWholeMatch({"rewards shown"}),
-       {"booking"}},
-      {"miran_final",
-       career(7, 7, 5, 600000000),
-       0.9,
-       0.05,
-       nullptr,
-       aWholeMatch({"rewards shown"}),
-       {"booking"}},
-      {"korvas_final",
-       career(10, 10, 5, 900000000),
-       0.9,
-       0.05,
-       nullptr,
-       aWholeMatch({"rewards shown"}),
-       {"booking"}},
+      {"new_game", TestWorldOptions{}, 0.6, 0.3, nullptr,
+       aWholeMatch({screen::room0_gdpr, screen::Room2_tutorial, screen::Room1_startup}), {"playback"}},
+      {"pello_final", career(3, 3, 5, 300000000), 0.9, 0.05, nullptr, rewards, {"booking"}},
+      {"miran_final", career(7, 7, 5, 600000000), 0.9, 0.05, nullptr, rewards, {"booking"}},
+      {"korvas_final", career(10, 10, 5, 900000000), 0.9, 0.05, nullptr, rewards, {"booking"}},
       {"elite_season", career(11, 11, 1, 500000000), 0.5, 0.4, nullptr, aWholeMatch(), {"booking"}},
       {"between_cups", career(1, 0, 1, 200000000), 0.5, 0.4, nullptr, aWholeMatch(), {"half time"}},
-      {"shootouts",
-       career(1, 1, 1, 100000000),
-       0,
-       1,
-       nullptr,
-       aWholeMatch({"shoot-out"}),
-       {"shoot-out"},
+      {"shootouts", career(1, 1, 1, 100000000), 0, 1, nullptr, aWholeMatch({"shoot-out"}), {"shoot-out"},
        Aim::cupMatches},
-      {"claims_waiting",
-       career(4, 0, 1, 100000000, {"204", "205", "206"}),
-       0.6,
-       0.3,
-       screen::Room6_claimplayerX,
-       {"claim", screen::Room6_claimplayerX},
-       {"claim"}},
-      {"market_day",
-       career(2, 0, 1, 2000000000),
-       0.6,
-       0.3,
-       screen::Room5_transfermarket,
-       {"purchase"},
-       {"purchase"}},
+      {"claims_waiting", career(4, 0, 1, 100000000, {"204", "205", "206"}), 0.6, 0.3, screen::Room6_claimplayerX,
+       {"claim", screen::Room6_claimplayerX}, {"claim"}},
+      {"market_day", listedMarket(career(2, 0, 1, 2000000000)), 0.6, 0.3, screen::Room5_transfermarket,
+       {"purchase"}, {"purchase"}},
   };
 }
 
