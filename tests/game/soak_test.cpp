@@ -21,16 +21,10 @@
 namespace tovik::test {
 namespace {
 
-// Screens no player can reach yet: nothing leads to the help room yet. Play never lands on them and
-// no case starts on them.
-bool noWayInYet(const std::string& screen) { return screen == screen::Room2_tutorial2; }
-
-// The world's screens a player can reach.
+// The world's screens a player can reach: every one of them.
 std::set<std::string> reachableScreens(const World& w) {
-  std::set<std::string> out;
-  for (const std::string& name : w.screenNames())
-    if (!noWayInYet(name)) out.insert(name);
-  return out;
+  const std::vector<std::string> names = w.screenNames();
+  return {names.begin(), names.end()};
 }
 
 // What a player's thumb does next, drawn from the case's own generator (not the game's).
