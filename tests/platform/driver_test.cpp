@@ -584,22 +584,22 @@ const nlohmann::json* fieldsOf(const nlohmann::json& dump, const std::string& ki
 constexpr const char* kToHome =
     "frames 130\ntap-on gdprscreen_1\nframes 560\ntap-on tutorialblue\nframes 60\ntap-on logo\nframes 150\n";
 
-// A new manager does the first tasks: the name, a sale, a formation, a cup match (the team talk's
-// task is stored beforehand: the talk belongs to the match preparation's own controls), cashes the
-// 50,000,000 in, and the home panel shows the career statistics.
+// A new manager does the first tasks: the name, a sale, a formation, a team talk and a cup match,
+// cashes the 50,000,000 in, and the home panel shows the career statistics.
 TEST(DriverTest, FromAFreshSaveTheFirstTasksCashInFiftyMillionAndTheHomePanelShowsTheStatistics) {
   auto dir = std::filesystem::temp_directory_path() / ("tovik-driver-home-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   const auto saves = dir / "saves";
   std::filesystem::create_directories(saves);
-  std::ofstream(saves / "tempdat.ini") << "[profile data]\ntutorial4=1\n";
   const std::string script =
       std::string(kToHome) + "dump\n" +
       "tap-on managerbutton\nframes 5\ntext Kora\nkey enter\nframes 30\n"
       "tap-on teambutton\nframes 90\ntap-on playercard14\nframes 5\ntap-on sellplayer\nframes 30\n"
       "tap-on formationbutton541\nframes 30\ntap-on homebutton\nframes 60\n"
       "tap-on gototournament\nframes 60\ntap-on tournament1\nframes 60\ntap-on tournamentmanager\nframes 60\n"
-      "tap-on match1\nframes 60\ntap-on runsim\nuntil scoreboard 3000\nframes 300\ntap-on scoreboard\nframes 30\n"
+      "tap-on match1\nframes 60\ntap-on coach\nuntil teamtalk 120\nframes 40\ntap-on teamtalk\n"
+      "until-gone teamtalk 600\nframes 10\n"
+      "tap-on runsim\nuntil scoreboard 3000\nframes 300\ntap-on scoreboard\nframes 30\n"
       "tap-on scoreboard\nframes 30\ntap-on runsim\nuntil scoreboard halves 0 3000\nframes 300\n"
       "tap-on scoreboard\nframes 30\ntap-on scoreboard\nframes 60\nuntil-gone scoreboard 3000\n"
       "tap-on homebutton\nframes 60\ndump\ntap-on claimtutorial\nframes 30\ndump\n";
@@ -608,7 +608,7 @@ TEST(DriverTest, FromAFreshSaveTheFirstTasksCashInFiftyMillionAndTheHomePanelSho
   ASSERT_EQ(run.dumps.size(), 3u);
   const nlohmann::json* fresh = fieldsOf(run.dumps[0], "homeUI");
   ASSERT_NE(fresh, nullptr);
-  EXPECT_EQ((*fresh)["donecount"], 1);
+  EXPECT_EQ((*fresh)["donecount"], 0);
   EXPECT_EQ((*fresh)["status1"], "TO DO");
   const nlohmann::json& before = run.dumps[1];
   EXPECT_EQ(before["screen"], "Room2_mainmenu");
