@@ -23,9 +23,9 @@ void BM_SynthOne(benchmark::State& state, const char* name) {
 }
 BENCHMARK_CAPTURE(BM_SynthOne, final, tovik::sound::SoundtrackFinal)->Unit(benchmark::kMillisecond);
 
-// What making one menu track adds to the process's peak memory, over the track itself: run it on
-// its own (--benchmark_filter=TrackPeak), since the peak is the process's high-water mark.
-void BM_SynthTrackPeak(benchmark::State& state) {
+// What making one track adds to the process's peak memory, and the track itself: run one at a
+// time (--benchmark_filter=TrackPeak/menu1), since the peak is the process's high-water mark.
+void BM_SynthTrackPeak(benchmark::State& state, const char* name) {
   auto peakKb = [] {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
@@ -34,14 +34,19 @@ void BM_SynthTrackPeak(benchmark::State& state) {
   double rise = 0, kept = 0;
   for (auto _ : state) {
     const double before = peakKb();
-    tovik::synth::SoundBuffer b = tovik::synth::synthesize(tovik::sound::catalogue(), tovik::sound::Soundtrack1);
+    tovik::synth::SoundBuffer b = tovik::synth::synthesize(tovik::sound::catalogue(), name);
     rise = (peakKb() - before) / 1024;
     kept = static_cast<double>(b.samples.size() * sizeof(b.samples[0])) / (1 << 20);
   }
   state.counters["MB_peak_rise"] = rise;
   state.counters["MB_track"] = kept;
 }
-BENCHMARK(BM_SynthTrackPeak)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_SynthTrackPeak, menu1, tovik::sound::Soundtrack1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_SynthTrackPeak, menu2, tovik::sound::Soundtrack2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_SynthTrackPeak, menu3, tovik::sound::Soundtrack3)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_SynthTrackPeak, menu4, tovik::sound::Soundtrack4)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_SynthTrackPeak, match, tovik::sound::SoundtrackMatch)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_SynthTrackPeak, penalties, tovik::sound::SoundtrackPenalties)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_SynthOne, crowd, tovik::sound::Soundcrowdmur)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SynthOne, jingle, tovik::sound::Soundopening)->Unit(benchmark::kMillisecond);
 
