@@ -1308,6 +1308,7 @@ class Manager {
       throw BotFailure("after the final of cup " + std::to_string(cup) + " the career level is " +
                        std::to_string(lvl));
     checkCounters();
+    checkHeader();
     // Every screen the bot came to has been left again (the one it stands on is left next).
     for (const std::string& s : seen_)
       if (s != screenNow_ && !left_.count(s)) throw BotFailure("the screen " + s + " was never left");
@@ -1320,7 +1321,19 @@ class Manager {
     std::cout << "[career] " << line.str() << std::endl;
   }
 
+  // The header shows the club's funds (whole millions only from 1000 million up).
+  void checkHeader() {
+    settle();  // no money flight under way
+    View v{d_.look()};
+    if (!v.has("managerbutton")) return;
+    const double shown = v.number("managerbutton", "funds"), funds = v.prof("funds");
+    const double slack = funds > 999999999.0 ? kMillion / 2.0 : 0.5;
+    need(std::abs(shown - funds) <= slack,
+         "the header shows " + Driver::num(shown) + " for funds of " + Driver::num(funds));
+  }
+
   void finalChecks() {
+    checkHeader();
     checkCounters();
     for (const std::string& s : seen_)
       if (s != screenNow_ && !left_.count(s)) throw BotFailure("the screen " + s + " was never left");
