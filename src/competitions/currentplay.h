@@ -9,10 +9,10 @@
 
 namespace tovik {
 
-// Where the card stands on the home screen: between the menu and the stadium card, low on the
-// pitch; the PLAY button under its body is the tap area `gototournament`.
+// Where the card stands on the home screen: beside the stadium card, low on the pitch, the notice
+// panel to its left; the PLAY button under its body is the tap area `gototournament`.
 namespace currentplaylayout {
-constexpr double kX = 745, kY = 672;
+constexpr double kX = 890, kY = 672;
 constexpr double kW = 430, kH = 190;
 constexpr double kPlayY = 808, kPlayW = 220, kPlayH = 74;
 }  // namespace currentplaylayout

@@ -28,7 +28,8 @@ void installGame(Host& host, const GameOptions& opt) {
   addPortraitGenerator(host.art());
   // The long-lived components every start (and every restart) of the whole game creates, in this
   // order, before the first screen: the club record, the display scaling, the sound control, the
-  // opponent (the club record asks for its first name, which it rolls in the first frame).
+  // opponent (the club record asks for its first name, which it rolls in the first frame); the
+  // bonuses' area adds the reward controller after them.
   w.setGameStart([opt](World& world) {
     world.globals().set(global::dev, opt.dev ? 1 : 0);  // globals are cleared before this runs
     world.create(kind::playerdata);
@@ -51,6 +52,8 @@ void installGame(Host& host, const GameOptions& opt) {
   installCupSelect(host);
   installMarket(host);
   installClaims(host);
+  installHome(host);
+  installRewards(host);
   // The start-up order; a screen no area has built yet stands empty in it.
   std::vector<std::string> order(std::begin(kStartupOrder), std::end(kStartupOrder));
   for (const auto& name : order)

@@ -19,6 +19,7 @@ inline constexpr char stadiumlevel[] = "stadiumlevel";
 inline constexpr char stadiumboost[] = "stadiumboost";
 inline constexpr char managerxp[] = "managerxp";
 inline constexpr char final[] = "final";
+inline constexpr char reward[] = "reward";                // the code of the bonus asked for last
 
 // Match and career state, set to their start values by the club record at every start.
 inline constexpr char teamdifference[] = "teamdifference";

@@ -27,5 +27,11 @@ void installCupSelect(Host& host);
 void installMarket(Host& host);
 // The claim screen and the rewards popup after a won match (market/).
 void installClaims(Host& host);
+// The home panel with its first tasks, the notice panel, the squad screen's help and the feature
+// vote (shell/).
+void installHome(Host& host);
+// The reward controller with its network watchdog, free money and the undo of the last cup defeat
+// (rewards/).
+void installRewards(Host& host);
 
 }  // namespace tovik

@@ -32,8 +32,8 @@ bool write(Storage& st, const std::string& file, double due, bool whole) {
 
 double after(double now, double wait) { return roundEven(now) + roundEven(wait); }
 
-double heldToWait(double due, double now, double wait) {
-  const double latest = after(now, wait);
+double heldToWait(double due, double now, double wait, bool whole) {
+  const double latest = whole ? after(now, wait) : now + wait;
   return due > latest ? latest : due;
 }
 

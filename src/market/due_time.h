@@ -1,7 +1,7 @@
 #pragma once
 // Due times of the whole game: a moment kept as seconds since 1980-01-01 00:00:00 local time,
 // written as decimal text on the only line of a one-line file of the save folder. The market's
-// refresh and the free-money bonus keep theirs this way.
+// refresh and the free-money bonus keep theirs this way. A line that is no number means no wait.
 #include <optional>
 #include <string>
 
@@ -26,8 +26,9 @@ bool write(Storage& st, const std::string& file, double due, bool whole);
 // seconds, as the market stores it.
 double after(double now, double wait);
 // A due time further ahead than a whole wait from now (the clock was set back) is held to now plus
-// the wait, so that a wait never grows past its length.
-double heldToWait(double due, double now, double wait);
+// the wait, so that a wait never grows past its length. `whole`: the limit as after() makes it (for
+// due times stored in whole seconds); otherwise now plus the wait exactly.
+double heldToWait(double due, double now, double wait, bool whole = true);
 
 // The countdown "hh:mm:ss" from now to the due time (00:00:00 once it is reached).
 std::string countdown(double now, double due);

@@ -1,9 +1,17 @@
 #include "market/market_files.h"
 
+#include <algorithm>
+
 #include "platform/numbers.h"
 #include "profile/player_data.h"
 
 namespace tovik::marketfile {
+
+namespace {
+// Far more purchases than one refill allows: a count beyond it (or below 0) is damage, held to it
+// so that one more is always a number the file can hold.
+constexpr std::int64_t kMostPurchases = 1000000;
+}  // namespace
 
 ValueMap loadOwnedOrCreate(Storage& st) {
   if (std::optional<ValueMap> m = st.loadMap(kOwned)) return *m;
@@ -39,7 +47,8 @@ std::optional<std::int64_t> listedIn(const ValueMap& listed, int slot) {
 void countPurchase(Storage& st) {
   std::optional<std::string> line = st.readLine(kPurchaseCount);
   if (!line) return;
-  st.writeLine(kPurchaseCount, std::to_string(roundToInt(textToNumber(*line)) + 1));
+  const std::int64_t count = std::clamp<std::int64_t>(roundToInt(textToNumber(*line)), 0, kMostPurchases);
+  st.writeLine(kPurchaseCount, std::to_string(count + 1));
 }
 
 }  // namespace tovik::marketfile

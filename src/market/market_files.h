@@ -40,7 +40,8 @@ bool addOwned(Storage& st, std::int64_t number);
 // The listed player of offer slot k (1..5), if the slot has a key.
 std::optional<std::int64_t> listedIn(const ValueMap& listed, int slot);
 
-// One more market purchase, when the count's file exists.
+// One more market purchase, when the count's file exists. A stored count below 0 or past a
+// million is held to that range first.
 void countPurchase(Storage& st);
 
 }  // namespace tovik::marketfile

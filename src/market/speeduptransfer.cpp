@@ -6,6 +6,7 @@
 #include "market/market_layout.h"
 #include "market/refreshtransfermarket.h"
 #include "platform/world.h"
+#include "rewards/rewardcontroller.h"
 #include "ui/draw.h"
 
 namespace tovik {
@@ -48,6 +49,13 @@ void SpeedUpTransfer::onTimer(int k) {
     updateSpeedUpState();
   else if (k == kGrantSpeedUp)
     grantSpeedUp();
+}
+
+void SpeedUpTransfer::onTap(Point) {
+  if (!clickable) return;
+  requestReward(world(), reward::kSpeedUp);
+  // Greyed until the refresh button's next check sets the state again.
+  disableSpeedUp();
 }
 
 void SpeedUpTransfer::onDraw(Canvas& c) {

@@ -1,7 +1,7 @@
 #pragma once
 // The market's speed-up button `speeduptransfer`: tappable while a refresh is pending, greyed
-// while one is available. Its grant cuts the refresh's wait (the bonus request that leads to the
-// grant belongs to the bonuses).
+// while one is available. A tap asks the reward controller for the bonus; its grant cuts the
+// refresh's wait.
 #include <string>
 
 #include "platform/component.h"
@@ -20,6 +20,7 @@ public:
 
   void onCreate() override;
   void onTimer(int k) override;
+  void onTap(Point) override;
   void onDraw(Canvas& c) override;
   void dumpFields(nlohmann::json& out) const override;
 

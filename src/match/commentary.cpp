@@ -33,15 +33,16 @@ void replaceAll(std::string& s, const std::string& from, const std::string& to) 
 // control character U+0096 that a table saved in another code page leaves behind.
 bool trailingJunk(char32_t c) { return c == U'\u2019' || c == U'/' || c == U'%' || c == U'\u0096'; }
 
-// The last character of a non-empty text (a bad byte is a character of its own, never junk).
-char32_t lastChar(const std::string& s) {
-  std::size_t i = 0;
-  Utf8Char last;
-  while (i < s.size()) {
-    last = utf8At(s, i);
-    i += last.len;
+// The text without the junk at its end, found in one walk (a bad byte is a character of its own,
+// never junk): it ends after its last character that is not junk.
+std::string withoutTrailingJunk(const std::string& s) {
+  std::size_t keep = 0;
+  for (std::size_t i = 0; i < s.size();) {
+    const Utf8Char c = utf8At(s, i);
+    i += c.len;
+    if (!c.valid || !trailingJunk(c.cp)) keep = i;
   }
-  return last.valid ? last.cp : kReplacementChar;
+  return s.substr(0, keep);
 }
 
 std::string fill(std::string part, const std::string& name) {
@@ -83,8 +84,7 @@ std::optional<std::string> boxText(const CommentaryState& s) {
 std::string commentaryTable(int kind) { return "commentary/c" + std::to_string(kind) + ".csv"; }
 
 CommentaryLine tellEntry(const std::string& entry, const std::string& name) {
-  std::string e = entry;
-  while (!e.empty() && trailingJunk(lastChar(e))) e = utf8DropLast(e);
+  const std::string e = withoutTrailingJunk(entry);
   CommentaryLine out;
   const std::size_t semi = e.find(';');
   if (semi == std::string::npos) {

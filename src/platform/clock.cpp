@@ -58,7 +58,9 @@ bool parse(const std::string& text, double& out) {
 }
 
 std::string format(double t, bool rounded) {
-  char buf[64];
+  // Room for every finite double written out in full (309 digits before the point at most), so
+  // that what is written is the number, never its first digits.
+  char buf[400];
   if (rounded) std::snprintf(buf, sizeof buf, "%.0f", std::nearbyint(t));
   else std::snprintf(buf, sizeof buf, "%.6f", t);
   return buf;

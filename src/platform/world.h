@@ -136,17 +136,21 @@ public:
   // Arms timer k on every live component of a kind (suspended ones too: their counts then wait).
   void armAll(const std::string& kind, int k, int frames);
   std::vector<Component*> components() const;  // every live component, oldest first
+  // By class: the same order as components(), without copying the list (the profile is looked up
+  // this way by many components every frame).
   template <class T>
   T* first() const {
-    for (auto* c : components())
-      if (auto* t = dynamic_cast<T*>(c)) return t;
+    for (const auto& c : comps_)
+      if (c->alive_)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> all() const {
     std::vector<T*> out;
-    for (auto* c : components())
-      if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    for (const auto& c : comps_)
+      if (c->alive_)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     return out;
   }
   // Components under a point (active ones, oldest first).

@@ -75,6 +75,21 @@ inline constexpr char stadium[] = "stadium";
 inline constexpr char maintenancestadium[] = "maintenancestadium";
 inline constexpr char upgradestadium[] = "upgradestadium";
 
+// The home screen's panel with the first tasks (later the career statistics), its cash-in
+// button, and the notice panel with claims waiting or one of Tovik's tips.
+inline constexpr char homeUI[] = "homeUI";
+inline constexpr char claimtutorial[] = "claimtutorial";
+inline constexpr char noticepanel[] = "noticepanel";
+
+// The squad screen's help button and the help popup it opens; the feature vote: `vote` carries
+// the behaviour, vote1..3 differ in the event they send.
+inline constexpr char callforhelp[] = "callforhelp";
+inline constexpr char popuphelp[] = "popuphelp";
+inline constexpr char vote[] = "vote";
+inline constexpr char vote1[] = "vote1";
+inline constexpr char vote2[] = "vote2";
+inline constexpr char vote3[] = "vote3";
+
 // Kinds of the match and its rewards, which the shell looks for before their areas exist; their
 // names move to those areas' own headers when they are built.
 inline constexpr char scoreboard[] = "scoreboard";

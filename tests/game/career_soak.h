@@ -42,16 +42,10 @@
 
 namespace tovik::test::soak {
 
-// Screens no player can reach yet: nothing leads to the help room yet. Play never lands on them and
-// no case starts on them.
-inline bool noWayInYet(const std::string& screen) { return screen == screen::Room2_tutorial2; }
-
-// The world's screens a player can reach.
+// The world's screens a player can reach: every one of them.
 inline std::set<std::string> reachableScreens(const World& w) {
-  std::set<std::string> out;
-  for (const std::string& name : w.screenNames())
-    if (!noWayInYet(name)) out.insert(name);
-  return out;
+  const std::vector<std::string> names = w.screenNames();
+  return {names.begin(), names.end()};
 }
 
 // What a player's thumb does next, drawn from the case's own generator (not the game's).
@@ -549,7 +543,16 @@ class CareerSoak {
       const bool quick = moment == "claim" || moment == "purchase";
       const bool beforeBooking = moment == "half time" || moment == "half-time board" ||
                                  moment == "shoot-out" || moment == "full-time board";
-      if (thumb_.chance(quick ? 0.25 : beforeBooking ? 0.01 : hot ? 0.004 : 0.001)) arm(quick ? 3 : 6);
+      // Past the run's frames, with a booking's kill still wanted, every break before one is tried.
+      const bool wantBooking = fig_.frames >= static_cast<std::uint64_t>(opt_.frames) &&
+                               !fig_.killedDuring.count("booking") &&
+                               std::find(opt_.mustSee.begin(), opt_.mustSee.end(), "kill during booking") !=
+                                   opt_.mustSee.end();
+      const double chance = quick           ? 0.25
+                            : beforeBooking ? (wantBooking && moment == "half time" ? 0.2 : 0.01)
+                            : hot           ? 0.004
+                                            : 0.001;
+      if (thumb_.chance(chance)) arm(quick ? 3 : 6);
     }
     // A kill at a frame's end.
     if (thumb_.chance(hot ? 0.002 : 0.0005)) {

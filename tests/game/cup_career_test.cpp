@@ -45,7 +45,7 @@ void tapWhenThere(TestWorld& tw, const std::string& kind, int settle = 30) {
 }
 
 // One stage of the cup room: its tile, a weak opponent, both halves skipped and closed, penalties
-// when level, the way back, and the rewards popup closed. The profile's stage after the match.
+// when a cup match is level, the way back, and the rewards popup closed. The profile's stage after the match.
 struct StageSeen {
   bool popup = false, completedCup = false;
   std::string screenUnderPopup;
@@ -86,7 +86,8 @@ void playMatch(TestWorld& tw, StageSeen& seen) {
     ASSERT_TRUE(tw.tapOn(kind::scoreboard));  // skip
     tw.run(5);
     Scoreboard* board = tw.first<Scoreboard>();
-    if (half == 1 && board->team1goals == board->team2goals) {
+    const bool cup = tw.globals().integer(global::friendly) == 0;
+    if (half == 1 && cup && board->team1goals == board->team2goals) {
       ASSERT_TRUE(tw.tapOn(kind::scoreboard));  // to penalties
       ASSERT_TRUE(tw.runUntil(3000, [&] { return tw.first(kind::tiebreak) != nullptr; }));
       ASSERT_TRUE(tw.runUntil(30000, [&] { return tw.first(kind::tiebreak) == nullptr; }));

@@ -466,7 +466,8 @@ INSTANTIATE_TEST_SUITE_P(
 std::string firstCupMatchScript() {
   return "frames 130\ntap-on gdprscreen_1\nframes 560\ntap-on tutorialblue\nframes 60\ntap-on logo\n"
          "frames 150\ntap-on currentplay\nframes 60\ntap-on tournament1\nframes 60\n"
-         "tap-on tournamentmanager\nframes 60\ntap-on match1\nframes 60\ntap-on runsim\nframes 700\n"
+         "tap-on tournamentmanager\nframes 60\ntap-on match1\nframes 60\ntap-on runsim\nuntil scoreboard 3000\n"
+         "frames 340\n"
          "tap-on scoreboard\nframes 60\ntap-on scoreboard\nframes 30\ntap-on runsim\nframes 100\n"
          "tap-on scoreboard\nframes 60\ntap-on scoreboard\nframes 200\n";
 }

@@ -140,6 +140,7 @@ TEST_P(SoakTest, RandomPlayNeverBreaksTheGameOrTheStoredClub) {
 const std::vector<std::string>& everyScreen() {
   static const std::vector<std::string> screens = {
       screen::Room0_loadscreen, screen::Room1_startup,   screen::Room2_mainmenu, screen::Room2_tutorial,
+      screen::Room2_tutorial2,
       screen::Room3_cup,        screen::Room3_cup10,     screen::Room3_cup11,    screen::Room3_cup2,
       screen::Room3_cup3,       screen::Room3_cup4,      screen::Room3_cup5,     screen::Room3_cup6,
       screen::Room3_cup7,       screen::Room3_cup8,      screen::Room3_cup9,     screen::Room3_cupselect,

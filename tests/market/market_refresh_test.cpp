@@ -41,6 +41,33 @@ TEST(DueTime, ALineThatIsNoNumberIsNoDueTime) {
   EXPECT_EQ(duetime::read(tw.storage(), "due.txt"), std::nullopt);
 }
 
+// A due time far in the past or the future is written as the whole number it is, all its digits.
+TEST(DueTime, ADueTimeIsWrittenWithAllItsDigitsAndReadBackTheSame) {
+  TestWorld tw(marketWorld());
+  for (double due : {1483228800.4, -1e300, -1.7976931348623157e308, 1e63, 1e300}) {
+    ASSERT_TRUE(duetime::write(tw.storage(), "due.txt", due, true));
+    EXPECT_EQ(duetime::read(tw.storage(), "due.txt"), std::nearbyint(due)) << due;
+  }
+}
+
+// The purchase count takes what its line holds as a number, held to 0 to a million, and adds one;
+// without the file nothing is counted.
+TEST(MarketFiles, APurchaseAddsOneToTheCountHeldToWhatTheGameCouldWrite) {
+  struct Case {
+    const char* line;
+    const char* after;
+  };
+  for (const Case& c : {Case{"4", "5\n"}, Case{" 2.6 ", "4\n"}, Case{"abc", "1\n"}, Case{"-7", "1\n"},
+                        Case{"99999999999999999999", "1000001\n"}, Case{"1e300", "2\n"}}) {
+    TestWorld tw(marketWorld({}, {}, {{marketfile::kPurchaseCount, c.line}}));
+    marketfile::countPurchase(tw.storage());
+    EXPECT_EQ(tw.fileText(marketfile::kPurchaseCount), c.after) << '"' << c.line << '"';
+  }
+  TestWorld none(marketWorld());
+  marketfile::countPurchase(none.storage());
+  EXPECT_FALSE(none.fileExists(marketfile::kPurchaseCount));
+}
+
 TEST(MarketRefresh, AFirstVisitShowsEmptySlotsAndTheRefreshAvailable) {
   TestWorld tw(marketWorld());
   openScreen(tw, kMarket);

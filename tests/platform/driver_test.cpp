@@ -330,6 +330,17 @@ std::string settingValue(const std::string& ini, const std::string& key) {
   return "";
 }
 
+// The dumps of a run's output, one JSON object a line.
+std::vector<nlohmann::json> dumpsIn(const std::string& out) {
+  std::vector<nlohmann::json> dumps;
+  for (std::size_t at = 0, end; at < out.size(); at = end + 1) {
+    end = out.find('\n', at);
+    if (end == std::string::npos) end = out.size();
+    if (end > at) dumps.push_back(nlohmann::json::parse(out.substr(at, end - at)));
+  }
+  return dumps;
+}
+
 const nlohmann::json* componentOf(const nlohmann::json& dump, const std::string& kind) {
   for (const auto& c : dump["components"])
     if (c["kind"] == kind) return &c;
@@ -339,9 +350,9 @@ const nlohmann::json* componentOf(const nlohmann::json& dump, const std::string&
 }  // namespace
 
 TEST(DriverTest, FromTheFirstMatchPlayLeadsThroughTheSearchToTheFirstHalf) {
-  // With this seed the search lasts 540 frames.
+  // With this seed the search lasts 180 frames.
   DriverRun r = runDriver(std::string(kToTheFirstMatch) +
-                          "tap-on runsim\ndump\nframes 540\ndump\nframes 180\ndump\nframes 15\ndump\n");
+                          "tap-on runsim\ndump\nframes 180\ndump\nframes 180\ndump\nframes 15\ndump\n");
   ASSERT_EQ(r.code, 0) << r.err;
   std::vector<nlohmann::json> dumps;
   std::size_t at = 0;
@@ -358,7 +369,7 @@ TEST(DriverTest, FromTheFirstMatchPlayLeadsThroughTheSearchToTheFirstHalf) {
   const nlohmann::json* search = componentOf(dumps[0], "runsim");
   ASSERT_NE(search, nullptr);
   EXPECT_EQ((*search)["fields"]["staat"], 1);
-  ASSERT_EQ((*search)["fields"]["keuze"], 540);
+  ASSERT_EQ((*search)["fields"]["keuze"], 180);
   EXPECT_EQ((*componentOf(dumps[0], "playerdata"))["active"], false);
   EXPECT_EQ((*componentOf(dumps[0], "soundcontrol"))["active"], true);
   EXPECT_EQ(componentOf(dumps[0], "homebutton"), nullptr);
@@ -446,12 +457,7 @@ TEST(DriverTest, FromAFreshSaveAWholeMatchIsWatchedAndLeftForTheCupRoom) {
   script += "until scoreboard matchexperience false 20000\nframes 1\ndump\ntap-on scoreboard\nframes 5\ndump\n";
   DriverRun r = runDriver(script);
   ASSERT_EQ(r.code, 0) << r.err;
-  std::vector<nlohmann::json> dumps;
-  for (std::size_t at = 0, end; at < r.out.size(); at = end + 1) {
-    end = r.out.find('\n', at);
-    if (end == std::string::npos) end = r.out.size();
-    if (end > at) dumps.push_back(nlohmann::json::parse(r.out.substr(at, end - at)));
-  }
+  const std::vector<nlohmann::json> dumps = dumpsIn(r.out);
   ASSERT_EQ(dumps.size(), 44u);
   // The first half opens with its kick-off line in the box.
   const nlohmann::json* box = componentOf(dumps[0], "metext");
@@ -568,4 +574,110 @@ TEST(DriverTest, FromAFreshSaveAMarketPurchaseLastsAndTheMarketRefreshesThreeHou
     EXPECT_GT(n, 0);
   }
   std::filesystem::remove_all(dir);
+}
+
+const nlohmann::json* fieldsOf(const nlohmann::json& dump, const std::string& kind) {
+  const nlohmann::json* c = componentOf(dump, kind);
+  return c ? &(*c)["fields"] : nullptr;
+}
+
+constexpr const char* kToHome =
+    "frames 130\ntap-on gdprscreen_1\nframes 560\ntap-on tutorialblue\nframes 60\ntap-on logo\nframes 150\n";
+
+// A new manager does the first tasks: the name, a sale, a formation, a team talk and a cup match,
+// cashes the 50,000,000 in, and the home panel shows the career statistics.
+TEST(DriverTest, FromAFreshSaveTheFirstTasksCashInFiftyMillionAndTheHomePanelShowsTheStatistics) {
+  auto dir = std::filesystem::temp_directory_path() / ("tovik-driver-home-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  const auto saves = dir / "saves";
+  std::filesystem::create_directories(saves);
+  const std::string script =
+      std::string(kToHome) + "dump\n" +
+      "tap-on managerbutton\nframes 5\ntext Kora\nkey enter\nframes 30\n"
+      "tap-on teambutton\nframes 90\ntap-on playercard14\nframes 5\ntap-on sellplayer\nframes 30\n"
+      "tap-on formationbutton541\nframes 30\ntap-on homebutton\nframes 60\n"
+      "tap-on gototournament\nframes 60\ntap-on tournament1\nframes 60\ntap-on tournamentmanager\nframes 60\n"
+      "tap-on match1\nframes 60\ntap-on coach\nuntil teamtalk 120\nframes 40\ntap-on teamtalk\n"
+      "until-gone teamtalk 600\nframes 10\n"
+      "tap-on runsim\nuntil scoreboard 3000\nframes 300\ntap-on scoreboard\nframes 30\n"
+      "tap-on scoreboard\nframes 30\ntap-on runsim\nuntil scoreboard halves 0 3000\nframes 300\n"
+      "tap-on scoreboard\nframes 30\ntap-on scoreboard\nframes 60\nuntil-gone scoreboard 3000\n"
+      "tap-on homebutton\nframes 60\ndump\ntap-on claimtutorial\nframes 30\ndump\n";
+  SavedRun run = runOnSaves(saves, script, "--seed 7");
+  ASSERT_EQ(run.code, 0) << run.err;
+  ASSERT_EQ(run.dumps.size(), 3u);
+  const nlohmann::json* fresh = fieldsOf(run.dumps[0], "homeUI");
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ((*fresh)["donecount"], 0);
+  EXPECT_EQ((*fresh)["status1"], "TO DO");
+  const nlohmann::json& before = run.dumps[1];
+  EXPECT_EQ(before["screen"], "Room2_mainmenu");
+  EXPECT_EQ((*fieldsOf(before, "homeUI"))["donecount"], 5);
+  EXPECT_EQ((*fieldsOf(before, "claimtutorial"))["claimable"], true);
+  const long long funds = before["profile"]["funds"];
+  const nlohmann::json& after = run.dumps[2];
+  EXPECT_EQ(after["profile"]["funds"], funds + 50000000);
+  EXPECT_EQ((*fieldsOf(after, "homeUI"))["claimed"], true);
+  EXPECT_EQ(componentOf(after, "claimtutorial"), nullptr);
+  EXPECT_TRUE(drew(after, "CAREER STATISTICS"));
+  EXPECT_TRUE(drew(after, "MATCHES PLAYED"));
+  std::filesystem::remove_all(dir);
+}
+
+// The notice panel shows a tip and leads to the help room; the help room's way home leads back.
+TEST(DriverTest, TheNoticePanelLeadsToTheHelpRoom) {
+  DriverRun r = runDriver(std::string(kToHome) + "dump\ntap-on noticepanel\nframes 30\ndump\n" +
+                          "tap-on tutorialhome\nframes 30\ndump\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::vector<nlohmann::json> dumps = dumpsIn(r.out);
+  ASSERT_EQ(dumps.size(), 3u);
+  const nlohmann::json* notice = fieldsOf(dumps[0], "noticepanel");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ((*notice)["claimable"], false);
+  EXPECT_TRUE(drew(dumps[0], "TOVIKS WISDOM"));
+  EXPECT_EQ(dumps[1]["screen"], "Room2_tutorial2");
+  EXPECT_EQ(dumps[2]["screen"], "Room2_mainmenu");
+}
+
+// Free money in the shop adds 25,000,000 and shows the countdown to the next bonus; three hours on
+// it is there again.
+TEST(DriverTest, FreeMoneyAddsTwentyFiveMillionAndCountsDownThreeHours) {
+  DriverRun r = runDriver(std::string(kToHome) +
+                              "tap-on shopbutton\nframes 60\ndump\ntap-on freemoney\nframes 30\ndump\n"
+                              "clock +10800\nframes 61\ndump\n",
+                          "", "--seed 7 --clock 2027-01-01T12:00");
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::vector<nlohmann::json> dumps = dumpsIn(r.out);
+  ASSERT_EQ(dumps.size(), 3u);
+  EXPECT_EQ(dumps[0]["screen"], "Room_shopmain");
+  EXPECT_EQ((*fieldsOf(dumps[0], "freemoney"))["locked"], false);
+  EXPECT_EQ(dumps[1]["profile"]["funds"], dumps[0]["profile"]["funds"].get<long long>() + 25000000);
+  EXPECT_EQ((*fieldsOf(dumps[1], "freemoney"))["locked"], true);
+  EXPECT_TRUE(drew(dumps[1], "NEXT BONUS"));
+  EXPECT_TRUE(drew(dumps[1], "02:59:5"));
+  EXPECT_EQ((*fieldsOf(dumps[2], "freemoney"))["locked"], false);
+}
+
+// Offline for thirty seconds: the overlay, then the game starts anew at the fifth failed check;
+// on the match screen it plays on under the overlay instead.
+TEST(DriverTest, ThirtySecondsOfflineRestartTheGameButNotDuringAMatch) {
+  DriverRun r = runDriver(std::string(kToHome) +
+                          "offline\nuntil rewardcontroller internet 1 600\nframes 1\ndump\n"
+                          "until gameloader 1800\ndump\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::vector<nlohmann::json> dumps = dumpsIn(r.out);
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_EQ(dumps[0]["screen"], "Room2_mainmenu");
+  EXPECT_TRUE(drew(dumps[0], "Poor internet connection"));
+  EXPECT_TRUE(drew(dumps[0], "Please reconnect before we lose you!"));
+  EXPECT_EQ(dumps[1]["screen"], "Room0_loadscreen");
+  const long long restartedAfter = dumps[1]["frame"].get<long long>() - dumps[0]["frame"].get<long long>();
+  EXPECT_EQ(restartedAfter, 4 * 360 - 1) << "the fifth failed check, four of 360 frames after the first";
+
+  DriverRun match = runDriver(std::string(kToTheFirstMatch) + "offline\nframes 1800\ndump\n");
+  ASSERT_EQ(match.code, 0) << match.err;
+  auto j = nlohmann::json::parse(match.out);
+  EXPECT_EQ(j["screen"], "Room4_team_matchprep");
+  EXPECT_GE((*fieldsOf(j, "rewardcontroller"))["internetping"].get<int>(), 3);
+  EXPECT_TRUE(drew(j, "Poor internet connection"));
 }

@@ -86,6 +86,28 @@ TEST(ToastTest, LinesAreDrawnBelowTheAnchorWithAShadow) {
   EXPECT_EQ(one.font, Font::Body19);
 }
 
+// A line too long for the banner is narrowed to fit between its ends; a short one keeps its size.
+TEST(ToastTest, ALongLineIsNarrowedToTheBanner) {
+  TestWorld tw(shellOnly());
+  raiseToast(tw.world(), "Congrats on winning the tournament!", "ok");
+  tw.run(15);
+  bool sawLong = false, sawShort = false;
+  for (const DrawnText& d : tw.canvas().texts()) {
+    const double width = tw.canvas().textSize(d.text, d.font, -1, -1).w * d.scale;
+    if (d.text == "CONGRATS ON WINNING THE TOURNAMENT!") {
+      sawLong = true;
+      EXPECT_LT(d.scale, 1);
+      EXPECT_LE(width, 360 + 1e-9);
+    }
+    if (d.text == "OK") {
+      sawShort = true;
+      EXPECT_DOUBLE_EQ(d.scale, 1);
+    }
+  }
+  EXPECT_TRUE(sawLong);
+  EXPECT_TRUE(sawShort);
+}
+
 TEST(ToastTest, TapRemovesIt) {
   TestWorld tw(shellOnly());
   Component* t = raiseToast(tw.world(), "a", "b");

@@ -15,11 +15,11 @@ import tempfile
 
 sys.dont_write_bytecode = True  # the check runs from the source tree; leave no caches in it
 
-from art import commentary, cups, cupselect, effects, elite, firstrun, header, live, managing, market, match, matchprep, navigation, rewards, shared, shootout, sound, squad, stadium, startup  # noqa: E402,E501
+from art import bonuses, commentary, cups, cupselect, effects, elite, firstrun, header, home, live, managing, market, match, matchprep, navigation, rewards, shared, shootout, sound, squad, stadium, startup  # noqa: E402,E501
 
 ART_DIR = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
-AREAS = (shared, startup, navigation, sound, effects, firstrun, header, squad, stadium, match, cups, cupselect, matchprep, market, live, commentary, shootout, rewards, elite, managing)
+AREAS = (shared, startup, navigation, sound, effects, firstrun, header, squad, stadium, match, cups, cupselect, matchprep, market, live, commentary, shootout, rewards, elite, managing, home, bonuses)
 
 # The manifest keeps the order its sprites were first made in, so that new art only adds lines to
 # it. Sprites not named here follow, in the order of AREAS.

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kMaxPicturePixels = 4096;            // longest side a sprite is rasterised at
 constexpr std::uint64_t kSpriteKeepFrames = 1800;  // an unused picture is dropped after 30 s...
-constexpr std::size_t kPictureBudget = std::size_t{40} << 20;  // ...or sooner, past this many bytes
+constexpr std::size_t kPictureBudget = std::size_t{32} << 20;  // ...or sooner, past this many bytes
 constexpr std::uint64_t kTextKeepFrames = 30;
 // A picture this big, mostly outside the window, is kept only for the part the window shows.
 constexpr long kCutPixels = 256 * 1024;

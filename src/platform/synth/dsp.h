@@ -129,6 +129,14 @@ struct Stereo {
   std::vector<float> l, r;
   Stereo() = default;
   Stereo(int rate, std::size_t frames) : sampleRate(rate), l(frames, 0.f), r(frames, 0.f) {}
+  // One channel only (r stays empty; what is written to the right is dropped): a note rendered
+  // to be mixed in later at its own pan needs no second copy.
+  static Stereo mono(int rate, std::size_t frames) {
+    Stereo s;
+    s.sampleRate = rate;
+    s.l.assign(frames, 0.f);
+    return s;
+  }
   std::size_t frames() const { return l.size(); }
   std::size_t at(double seconds) const {
     return seconds <= 0 ? 0 : static_cast<std::size_t>(seconds * sampleRate + 0.5);
@@ -136,7 +144,7 @@ struct Stereo {
   void add(std::size_t i, double v, float gl, float gr) {
     if (i >= l.size()) return;
     l[i] += static_cast<float>(v) * gl;
-    r[i] += static_cast<float>(v) * gr;
+    if (!r.empty()) r[i] += static_cast<float>(v) * gr;
   }
 };
 

@@ -17,18 +17,21 @@ void emit(Stereo& out, const NoteEvent& e, double seconds, Voice&& voice) {
   const double sr = out.sampleRate;
   const std::size_t start = out.at(e.start);
   if (start >= out.frames()) return;
-  const std::size_t len = std::min(out.frames() - start, static_cast<std::size_t>(seconds * sr));
+  const std::size_t room = out.frames() - start;
+  const std::size_t len = e.ownFrames ? std::min(e.ownFrames, static_cast<std::size_t>(seconds * sr))
+                                      : std::min(room, static_cast<std::size_t>(seconds * sr));
+  const std::size_t written = std::min(len, room);
   const std::size_t edge = std::max<std::size_t>(1, static_cast<std::size_t>(0.0015 * sr));
   float gl, gr;
   panGains(e.pan, gl, gr);
   gl *= e.vel;
   gr *= e.vel;
-  for (std::size_t i = 0; i < len; ++i) {
+  for (std::size_t i = 0; i < written; ++i) {
     double v = voice(static_cast<double>(i) / sr);
     if (i < edge) v *= static_cast<double>(i) / edge;
     if (len - i <= edge) v *= static_cast<double>(len - i) / edge;
     out.l[start + i] += static_cast<float>(v) * gl;
-    out.r[start + i] += static_cast<float>(v) * gr;
+    if (!out.r.empty()) out.r[start + i] += static_cast<float>(v) * gr;
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The synthesiser's voices: melodic instruments and drums, each rendered note by note and added
 // into a stereo mix.
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/synth/dsp.h"
@@ -22,6 +23,9 @@ struct NoteEvent {
   float vel = 1;
   float pan = 0;
   std::uint32_t seed = 1;
+  // When not 0: the note is as long as it would be in a buffer of this many frames of its own (its
+  // end fade falls there), and what runs past the end of `out` is cut without a fade.
+  std::size_t ownFrames = 0;
 };
 
 // Adds one note of `inst` into `out` (a note running past the end is cut there).

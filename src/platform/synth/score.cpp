@@ -300,6 +300,7 @@ Stereo renderSong(const Song& song, int sampleRate, bool loop, std::uint32_t see
   };
   std::map<Key, std::vector<float>> cache;
   const std::size_t maxNote = static_cast<std::size_t>(2.6 * sampleRate);
+  constexpr double kLongNote = 4.0;  // seconds held
   // An instrument's notes are let go after the last part that plays it: the cache of a whole song
   // would hold seconds of every distinct note at once (tens of megabytes for a long track).
   const auto& parts = song.parts();
@@ -312,22 +313,44 @@ Stereo renderSong(const Song& song, int sampleRate, bool loop, std::uint32_t see
       const double hold = std::max(0.02, song.beatToSeconds(note.beat + note.beats) - start - 0.01);
       const Key key{static_cast<int>(part.inst), isDrum(part.inst) ? 0 : note.midi,
                     isDrum(part.inst) ? 0 : static_cast<std::size_t>(hold * 1000)};
+      float gl, gr;
+      panGains(part.pan, gl, gr);
+      const float v = note.vel * part.gain;
+      const auto seedOf = [&] {
+        return seed ^ static_cast<std::uint32_t>(key.inst * 7919 + key.midi * 131 + static_cast<int>(key.hold));
+      };
+      // A long held note hardly recurs: it is made straight into the mix at its place, as the
+      // cache would have laid it there, instead of into a buffer of its own seconds long.
+      if (!isDrum(part.inst) && hold > kLongNote) {
+        NoteEvent e;
+        e.start = start;
+        e.hold = hold;
+        e.hz = midiToHz(note.midi);
+        e.vel = v;
+        e.pan = part.pan;
+        e.seed = seedOf();
+        e.ownFrames = static_cast<std::size_t>((hold + 2.5) * sampleRate);
+        renderNote(mix, part.inst, e);
+        continue;
+      }
       auto it = cache.find(key);
       if (it == cache.end()) {
-        Stereo one(sampleRate, static_cast<std::size_t>((hold + 2.5) * sampleRate));
+        // A drum sounds for the same short while whatever its length in the score (none rings
+        // longer than maxNote), so its buffer needs no more than that.
+        std::size_t frames = static_cast<std::size_t>((hold + 2.5) * sampleRate);
+        if (isDrum(part.inst)) frames = std::min(frames, maxNote);
+        Stereo one = Stereo::mono(sampleRate, frames);
         NoteEvent e;
         e.hold = hold;
         e.hz = midiToHz(note.midi);
-        e.seed = seed ^ static_cast<std::uint32_t>(key.inst * 7919 + key.midi * 131 + static_cast<int>(key.hold));
+        e.seed = seedOf();
         renderNote(one, part.inst, e);
         std::size_t end = one.frames();
         while (end > 0 && one.l[end - 1] == 0.f) --end;
         one.l.resize(std::min(end, static_cast<std::size_t>(hold * sampleRate) + maxNote));
+        one.l.shrink_to_fit();
         it = cache.emplace(key, std::move(one.l)).first;
       }
-      float gl, gr;
-      panGains(part.pan, gl, gr);
-      const float v = note.vel * part.gain;
       gl *= v;
       gr *= v;
       const std::vector<float>& buf = it->second;

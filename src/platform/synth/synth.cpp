@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace tovik::synth {
 
@@ -37,17 +40,34 @@ void fadeEdges(std::vector<float>& x, int sampleRate) {
 // Level of the loud parts: a high percentile rather than the single highest peak, so one drum
 // transient does not make the whole track quiet (the limiter takes care of that transient).
 double loudness(const Stereo& s) {
-  // Every third sample is plenty to find the level.
-  std::vector<float> mags;
-  mags.reserve(s.frames());
+  // Every third sample is plenty to find the level. The percentile is picked without a copy of the
+  // samples (a long track's copy would be megabytes): the magnitudes' bit patterns order like the
+  // magnitudes, so a count over their top 16 bits finds the bucket that holds it, and only that
+  // bucket's values are gathered and ordered.
+  auto bits = [](float v) {
+    std::uint32_t u;
+    std::memcpy(&u, &v, sizeof u);
+    return u;
+  };
+  std::vector<std::uint32_t> buckets(1u << 16, 0);
+  std::size_t total = 0;
   for (std::size_t i = 0; i < s.frames(); i += 3) {
-    mags.push_back(std::fabs(s.l[i]));
-    mags.push_back(std::fabs(s.r[i]));
+    ++buckets[bits(std::fabs(s.l[i])) >> 16];
+    ++buckets[bits(std::fabs(s.r[i])) >> 16];
+    total += 2;
   }
-  if (mags.empty()) return 0;
-  auto k = static_cast<std::ptrdiff_t>(static_cast<double>(mags.size() - 1) * 0.999);
-  std::nth_element(mags.begin(), mags.begin() + k, mags.end());
-  return mags[static_cast<std::size_t>(k)];
+  if (total == 0) return 0;
+  const auto k = static_cast<std::size_t>(static_cast<double>(total - 1) * 0.999);
+  std::size_t below = 0, bucket = 0;
+  while (below + buckets[bucket] <= k) below += buckets[bucket++];
+  std::vector<float> in;
+  in.reserve(buckets[bucket]);
+  for (std::size_t i = 0; i < s.frames(); i += 3)
+    for (float v : {std::fabs(s.l[i]), std::fabs(s.r[i])})
+      if ((bits(v) >> 16) == bucket) in.push_back(v);
+  const auto at = static_cast<std::ptrdiff_t>(k - below);
+  std::nth_element(in.begin(), in.begin() + at, in.end());
+  return in[static_cast<std::size_t>(at)];
 }
 
 std::int16_t toPcm(double x) {
@@ -68,10 +88,16 @@ SoundBuffer finish(Stereo mix, const SoundRecipe& e) {
   }
   const double loud = loudness(mix);
   const double gain = loud > 1e-9 ? e.level / loud : 0.0;
-  out.samples.resize(mix.frames() * 2);
-  for (std::size_t i = 0; i < mix.frames(); ++i) {
+  // The right channel goes to 16 bits first and its floats are let go, so that the float mix and
+  // the finished samples never stand in memory together in full.
+  const std::size_t n = mix.frames();
+  std::vector<std::int16_t> right(n);
+  for (std::size_t i = 0; i < n; ++i) right[i] = toPcm(mix.r[i] * gain);
+  std::vector<float>().swap(mix.r);
+  out.samples.resize(n * 2);
+  for (std::size_t i = 0; i < n; ++i) {
     out.samples[2 * i] = toPcm(mix.l[i] * gain);
-    out.samples[2 * i + 1] = toPcm(mix.r[i] * gain);
+    out.samples[2 * i + 1] = right[i];
   }
   return out;
 }

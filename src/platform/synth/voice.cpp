@@ -48,7 +48,7 @@ void renderVoice(Stereo& out, const VoiceShape& v) {
     double s = b1.bandpass(src) + 0.55 * b2.bandpass(src) + 0.2 * b3.bandpass(src);
     s *= a * v.gain;
     out.l[start + i] += static_cast<float>(s) * gl;
-    out.r[start + i] += static_cast<float>(s) * gr;
+    if (!out.r.empty()) out.r[start + i] += static_cast<float>(s) * gr;
   }
 }
 

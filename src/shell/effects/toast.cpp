@@ -16,6 +16,8 @@ namespace tovik {
 namespace {
 constexpr double kWidth = 420;
 constexpr double kHeight = 180;
+// The room for a line between the banner's rounded ends (and the studs on them).
+constexpr double kLineWidth = 360;
 }  // namespace
 
 void Toast::onCreate() {
@@ -93,12 +95,16 @@ void Toast::onDraw(Canvas& c) {
   t.halign = HAlign::Center;
   t.valign = VAlign::Middle;
   t.x = x;
-  t.text = message;
-  t.y = y + 75;
-  drawShadowText(c, t);
-  t.text = message2;
-  t.y = y + 125;
-  drawShadowText(c, t);
+  // A long line ("CONGRATS ON WINNING THE TOURNAMENT!") is narrowed to stay on the banner.
+  auto line = [&](const std::string& text, double dy) {
+    t.text = text;
+    t.y = y + dy;
+    const double width = c.textSize(text, t.font, -1, -1).w;
+    t.scale = width > kLineWidth ? kLineWidth / width : 1;
+    drawShadowText(c, t);
+  };
+  line(message, 75);
+  line(message2, 125);
 }
 
 void Toast::dumpFields(nlohmann::json& out) const {
