@@ -10,6 +10,7 @@
 #include "game/screens.h"
 #include "platform/world.h"
 #include "profile/player_data.h"
+#include "profile/profile_keys.h"
 #include "shell/kinds.h"
 #include "ui/draw.h"
 
@@ -79,6 +80,8 @@ void BoardBonus::grantBoardBonus() {
   g().set(global::impulse, 0);
   if (amount != 0) {
     world().create(kind::money);
+    // The bonus is stored as it is paid, then the whole club a frame later.
+    if (pd) pd->saveKeys({{profile_key::funds, Value(pd->funds)}});
     if (pd) pd->arm(PlayerData::kSaveProfile, 1);
     world().restartScreen();
   }

@@ -62,6 +62,8 @@ TEST_P(BoardBonusTest, TheBoardSpeaksOrStaysSilentByRoomAndClub) {
   // Money: saved and the room shown again, without a second letter.
   EXPECT_EQ(idOf(tw, "tourney1") != room, c.amount != 0);
   EXPECT_EQ(tw.count("boardbonus"), 0);
+  // Stored as it is paid.
+  EXPECT_EQ(storedClub(tw)["funds"].integer(), funds + c.amount);
   tw.run(1);
   if (c.amount != 0) {
     EXPECT_EQ(storedClub(tw)["funds"].integer(), funds + c.amount);

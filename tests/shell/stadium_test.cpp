@@ -124,6 +124,7 @@ TEST(StadiumMaintenanceTest, FundsExactlyThePriceGoThroughAndLeaveNothing) {
   EXPECT_EQ(tw.count("maintenancestadium"), 0);
   EXPECT_EQ(tw.first<Stadium>()->upkeep, 100);
   EXPECT_TRUE(approxEq(tw.globals().num("stadiumboost"), 6));
+  EXPECT_EQ(storedFunds(tw), 0);  // paid on the disk with the tap, as the upkeep is
   tw.run(1);
   EXPECT_EQ(storedFunds(tw), 0);
 }
@@ -178,6 +179,7 @@ TEST(StadiumUpgradeTest, NeedsTheCareerLevelAndTheFunds) {
     if (c.grows) {
       EXPECT_EQ(tw.globals().num("stadiumlevel"), 3);
       EXPECT_TRUE(tw.drewText("FULLY UPGRADED"));
+      EXPECT_EQ(storedFunds(tw), 0);  // paid on the disk with the tap, as the new level is
       tw.run(1);
       EXPECT_EQ(storedFunds(tw), 0);
     }

@@ -7,6 +7,7 @@
 #include "platform/storage.h"
 #include "platform/world.h"
 #include "profile/player_data.h"
+#include "profile/profile_keys.h"
 #include "shell/effects/toast.h"
 #include "shell/sound/sound.h"
 #include "shell/stadium/stadium.h"
@@ -59,13 +60,15 @@ void UpgradeStadium::onTap(Point) {
   card->stadiumlevel = level;
   tint = colors::pressed;
   g().set(global::stadiumlevel, level);
+  // The price reaches the disk in the same moment as the new stadium, not a frame after it.
+  p->funds = f;
+  p->saveKeys({{profile_key::funds, Value(f)}});
   Storage& s = *svc().storage;
   s.writeNumber(PlayerData::kSection, "degrond", level);
   s.writeNumber(PlayerData::kSection, "upkeep", 0);  // a new stadium starts fully maintained
   // Split so that "??!" is not read as a trigraph.
   raiseToast(world(), "WHAAAATTT?" "?!!", "YOUR STADIUM JUST GREW! I SWEAR!!");
   p->arm(PlayerData::kSaveProfile, 1);
-  p->funds = f;
   world().restartScreen();
 }
 
