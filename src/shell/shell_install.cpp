@@ -79,14 +79,15 @@ void addScreens(World& w) {
                                           {kind::tutorialred, 1450, 640, {}}});
 
   // The help room: the typed help, the page buttons in a column, the reset, the sound buttons and
-  // the way home.
-  std::vector<Placed> room = {{kind::roombackground, 0, 0, {}}, {kind::tutorial, 960, 420, {}}};
+  // the way home. The menu's column stays on the left edge when the room is entered from home, so
+  // the page buttons stand to its right.
+  std::vector<Placed> room = {{kind::roombackground, 0, 0, {}}, {kind::tutorial, 1000, 420, {}}};
   double y = 190;
   for (const HelpPage& p : kHelpPages) {
-    room.push_back({p.kind, 370, y, {}});
+    room.push_back({p.kind, 485, y, {}});
     y += 76;
   }
-  room.push_back({kind::tutorialreset, 370, 810, {}});
+  room.push_back({kind::tutorialreset, 485, 810, {}});
   room.push_back({kind::soundbutton, 680, 810, {}});
   room.push_back({kind::sfxbutton, 790, 810, {}});
   room.push_back({kind::sound1, 950, 810, {}});

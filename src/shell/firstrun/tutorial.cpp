@@ -9,7 +9,7 @@ const char* const Tutorial::kGreeting = "Hello Manager! \nIs there something I c
 
 void Tutorial::onCreate() {
   depth = 10;
-  panelW = 780;
+  panelW = 720;
   panelH = 560;
   textTop = 45;
   tovikX = 1445;
