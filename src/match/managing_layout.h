@@ -39,10 +39,10 @@ constexpr double kExitSize = 84;
 // in front of the panel.
 constexpr int kTalkDepth = -1100, kExitDepth = -1101;
 
-// --- the live screen: the coach boost to the right of the two condition bars (y 670), clear of
-// the commentary box below (from y 715) and the skip button to its right (from x 1310); the gift
-// to the right of the live score, above the skip button.
-constexpr double kBoostX = 1092, kBoostY = 666, kBoostW = 220, kBoostH = 92;
+// --- the live screen: the coach boost right above the skip button (605 to 675, from x 1310), clear
+// of Tovik's reaction, who leans on the commentary box's right end (1025 to 1285, from y 495), and
+// of the two condition bars (to x 950); the gift to the right of the live score, higher up.
+constexpr double kBoostX = 1420, kBoostY = 535, kBoostW = 220, kBoostH = 92;
 constexpr double kGiftX = 1280, kGiftY = 345;
 // In front of the live view (-1002), behind the commentary box (-1010).
 constexpr int kBoostDepth = -1004, kGiftDepth = -1005;

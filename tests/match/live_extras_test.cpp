@@ -18,6 +18,7 @@
 #include "match/playerface.h"
 #include "match/scoreboard.h"
 #include "match_fixture.h"
+#include "platform/art.h"
 #include "platform/headless/recording_canvas.h"
 #include "profile/kinds.h"
 #include "support/test_world.h"
@@ -402,6 +403,38 @@ TEST(TovikReaction, LeansInDuringTheBuildUpAndReactsToTheOutcome) {
   EXPECT_LE(*frames.begin(), 2);
   m.tw.run(200);
   EXPECT_FALSE(m.tw.drewSprite(Metext::kReactionSprite)) << "no box, no reaction";
+}
+
+// Tovik stands in front of the live view: what the manager taps there (the coach boost, the skip
+// button, the gift) stays clear of him. The figures crossing the pitch pass behind him.
+TEST(TovikReaction, HidesNoTapTargetOfTheLiveView) {
+  LiveMatch m;
+  m.put(1, 3, event_kind::openPlayGoal);
+  ASSERT_TRUE(m.toMinute(3));
+  m.tw.run(1);
+  const ArtLibrary* art = m.tw.world().svc().art;
+  ASSERT_NE(art, nullptr);
+  const SpriteInfo* info = art->find(Metext::kReactionSprite);
+  ASSERT_NE(info, nullptr);
+  std::vector<Box> tovik;
+  for (const DrawnSprite& s : m.sprites()) {
+    if (s.name != Metext::kReactionSprite) continue;
+    const double left = s.x - info->originX * s.xscale, top = s.y - info->originY * s.yscale;
+    tovik.push_back({left, top, left + info->width * s.xscale, top + info->height * s.yscale});
+  }
+  ASSERT_EQ(tovik.size(), 1u);
+  const std::set<std::string> crossing = {kind::fieldrunnersmal, kind::fieldflyer, kind::fieldrunner};
+  int targets = 0;
+  for (Component* c : m.tw.world().components()) {
+    const auto area = c->hitArea();
+    if (!c->active() || !area || crossing.count(c->kind()) || c->kind() == kind::metext) continue;
+    ++targets;
+    const Box& t = tovik.front();
+    EXPECT_FALSE(area->x1 < t.x2 && t.x1 < area->x2 && area->y1 < t.y2 && t.y1 < area->y2)
+        << c->kind() << " at (" << area->x1 << ", " << area->y1 << ")-(" << area->x2 << ", " << area->y2
+        << ") lies under Tovik";
+  }
+  EXPECT_GE(targets, 2) << "the coach boost and the skip button at least";
 }
 
 }  // namespace
