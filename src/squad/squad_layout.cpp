@@ -58,7 +58,8 @@ Point benchSpot(int slot) {
   }
 }
 
-Point formationButtonSpot(int formation) { return {1445, 330 + 90.0 * (formation - 1)}; }
+// A column under the help button, its last button clear of the coach's megaphone below it.
+Point formationButtonSpot(int formation) { return {1445, 330 + 87.0 * (formation - 1)}; }
 
 std::string rowLetter(double y) {
   if (approxEq(y, kKeeperY)) return "G";

@@ -48,6 +48,19 @@ inline std::set<std::string> reachableScreens(const World& w) {
   return {names.begin(), names.end()};
 }
 
+// Every screen a player can reach, in the order of their names (a test holds it to the world's list).
+inline const std::vector<std::string>& everyScreen() {
+  static const std::vector<std::string> screens = {
+      screen::Room0_loadscreen, screen::Room1_startup,   screen::Room2_mainmenu, screen::Room2_tutorial,
+      screen::Room2_tutorial2,
+      screen::Room3_cup,        screen::Room3_cup10,     screen::Room3_cup11,    screen::Room3_cup2,
+      screen::Room3_cup3,       screen::Room3_cup4,      screen::Room3_cup5,     screen::Room3_cup6,
+      screen::Room3_cup7,       screen::Room3_cup8,      screen::Room3_cup9,     screen::Room3_cupselect,
+      screen::Room4_team,       screen::Room4_team_matchprep, screen::Room5_transfermarket,
+      screen::Room6_claimplayerX, screen::Room_shop2,    screen::Room_shopmain,  screen::room0_gdpr};
+  return screens;
+}
+
 // What a player's thumb does next, drawn from the case's own generator (not the game's).
 class Player {
  public:

@@ -26,6 +26,7 @@
 namespace tovik::test {
 namespace {
 
+using soak::everyScreen;
 using soak::Player;
 using soak::reachableScreens;
 using soak::reachHome;
@@ -134,19 +135,6 @@ TEST_P(SoakTest, RandomPlayNeverBreaksTheGameOrTheStoredClub) {
   if (HasFatalFailure()) return;
   expectHomeAndStoredClub(tw, trail);
   printFigures("seed " + std::to_string(c.seed), c.frames, restarts, began);
-}
-
-// Every screen a player can reach, in the order of their names, each with its own seed.
-const std::vector<std::string>& everyScreen() {
-  static const std::vector<std::string> screens = {
-      screen::Room0_loadscreen, screen::Room1_startup,   screen::Room2_mainmenu, screen::Room2_tutorial,
-      screen::Room2_tutorial2,
-      screen::Room3_cup,        screen::Room3_cup10,     screen::Room3_cup11,    screen::Room3_cup2,
-      screen::Room3_cup3,       screen::Room3_cup4,      screen::Room3_cup5,     screen::Room3_cup6,
-      screen::Room3_cup7,       screen::Room3_cup8,      screen::Room3_cup9,     screen::Room3_cupselect,
-      screen::Room4_team,       screen::Room4_team_matchprep, screen::Room5_transfermarket,
-      screen::Room6_claimplayerX, screen::Room_shop2,    screen::Room_shopmain,  screen::room0_gdpr};
-  return screens;
 }
 
 // The list leaves out no screen of the game but those no player reaches yet: a screen a later

@@ -17,8 +17,9 @@ namespace tovik {
 
 namespace {
 
-// The help button in the squad screen's upper right corner, over the formation buttons.
-constexpr double kHelpX = 1480, kHelpY = 262;
+// The help button in the squad screen's upper right corner, right above the formation buttons and
+// left of the home button.
+constexpr double kHelpX = 1400, kHelpY = 256;
 // The vote's row under the cup-select strip's current tile, where the on-your-way plate stands
 // once the vote is cast.
 constexpr double kVoteY = 650;
