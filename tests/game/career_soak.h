@@ -24,11 +24,13 @@
 #include "competitions/kinds.h"
 #include "game/global_keys.h"
 #include "game/screens.h"
+#include "market/claim_queue.h"
 #include "market/kinds.h"
 #include "market/market_buy_button.h"
 #include "market/rewards.h"
 #include "match/booking_fixture.h"
 #include "match/kinds.h"
+#include "match/match_setup.h"
 #include "match/opponent.h"
 #include "match/runsim.h"
 #include "match/scoreboard.h"
@@ -59,6 +61,20 @@ inline const std::vector<std::string>& everyScreen() {
       screen::Room4_team,       screen::Room4_team_matchprep, screen::Room5_transfermarket,
       screen::Room6_claimplayerX, screen::Room_shop2,    screen::Room_shopmain,  screen::room0_gdpr};
   return screens;
+}
+
+// Goes from home to a screen as its way in would: the match preparation through a cup stage's
+// set-up, the claim screen with a reward player queued as a won final queues him.
+inline void enterFromHome(TestWorld& tw, const std::string& name) {
+  if (name == screen::Room4_team_matchprep) {
+    MatchSetup setup;
+    setup.opponentStrength = 10;
+    setup.matchreward = 6500000;
+    setup.cupstage = 1;
+    fillMatchSetup(tw.world(), setup);
+  }
+  if (name == screen::Room6_claimplayerX) queueRewardPlayer(tw.world(), 204);
+  tw.world().gotoScreen(name);
 }
 
 // What a player's thumb does next, drawn from the case's own generator (not the game's).

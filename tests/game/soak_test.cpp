@@ -14,8 +14,6 @@
 #include <vector>
 
 #include "game/screens.h"
-#include "market/claim_queue.h"
-#include "match/match_setup.h"
 #include "match/runsim.h"
 #include "platform/storage.h"
 #include "platform/world.h"
@@ -157,15 +155,7 @@ TEST_P(SoakEveryScreen, RandomPlayFromTheScreenNeverBreaksTheGameOrTheStoredClub
   o.seed = seed;
   TestWorld tw(o);
   ASSERT_TRUE(reachHome(tw)) << "stuck on " << scene(tw);
-  if (name == screen::Room4_team_matchprep) {
-    MatchSetup setup;
-    setup.opponentStrength = 10;
-    setup.matchreward = 6500000;
-    setup.cupstage = 1;
-    fillMatchSetup(tw.world(), setup);
-  }
-  if (name == screen::Room6_claimplayerX) queueRewardPlayer(tw.world(), 204);
-  tw.world().gotoScreen(name);
+  soak::enterFromHome(tw, name);
   tw.run(120);
   std::string trail = "on " + tw.currentScreen() + " from home\n";
   Player thumb(seed * 7919 + 1);

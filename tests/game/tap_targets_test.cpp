@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "game/screens.h"
-#include "market/claim_queue.h"
-#include "match/match_setup.h"
 #include "platform/world.h"
 #include "support/test_world.h"
 #include "career_soak.h"
@@ -56,15 +54,7 @@ TEST_P(TapTargets, NoneUnderTheMenuAndNoTwoOverlap) {
   const std::string name = GetParam();
   TestWorld tw;
   ASSERT_TRUE(soak::reachHome(tw)) << soak::scene(tw);
-  if (name == screen::Room6_claimplayerX) queueRewardPlayer(tw.world(), 204);
-  if (name == screen::Room4_team_matchprep) {
-    MatchSetup setup;
-    setup.opponentStrength = 10;
-    setup.matchreward = 6500000;
-    setup.cupstage = 1;
-    fillMatchSetup(tw.world(), setup);
-  }
-  tw.world().gotoScreen(name);
+  soak::enterFromHome(tw, name);
   tw.run(900);  // the menu's column has built up and every screen's late arrivals stand
   std::vector<Target> targets;
   for (Component* c : tw.world().components()) {
