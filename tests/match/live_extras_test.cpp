@@ -435,6 +435,16 @@ TEST(TovikReaction, HidesNoTapTargetOfTheLiveView) {
         << ") lies under Tovik";
   }
   EXPECT_GE(targets, 2) << "the coach boost and the skip button at least";
+  // Nor do they lie over one another.
+  std::vector<Component*> live;
+  for (Component* c : m.tw.world().components())
+    if (c->active() && c->hitArea() && !crossing.count(c->kind()) && c->kind() != kind::metext) live.push_back(c);
+  for (std::size_t i = 0; i < live.size(); ++i)
+    for (std::size_t j = i + 1; j < live.size(); ++j) {
+      const Box a = *live[i]->hitArea(), b = *live[j]->hitArea();
+      EXPECT_FALSE(a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2)
+          << live[i]->kind() << " and " << live[j]->kind() << " overlap";
+    }
 }
 
 }  // namespace
