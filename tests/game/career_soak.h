@@ -112,9 +112,10 @@ inline std::string scene(TestWorld& tw) {
 // and close, the rewards popup after a win) until it is left.
 inline bool reachHome(TestWorld& tw) {
   const char* const ways[] = {"closemanagername",   "closeplayercard", "closeplayerbuy", "closespecialbuy",
-                              "closeplayerbuyFREE", "gdprscreen_1",    "tutorialgreen",  "logo",
-                              "tutorialhome",       "rewards",         "homebutton",     "closeclaimplayer",
-                              "scoreboard",         "runsim"};
+                              "closeplayerbuyFREE", "exittalk",        "eliteseasonend", "boardbonus",
+                              "popuphelp",          "matchdaypopup",   "gdprscreen_1",   "tutorialgreen",
+                              "logo",               "tutorialhome",    "rewards",        "homebutton",
+                              "closeclaimplayer",   "scoreboard",      "runsim"};
   for (int guard = 0; guard < 120; ++guard) {
     if (tw.currentScreen() == screen::Room2_mainmenu) return true;
     tw.run(60);  // lets a screen finish appearing (the colours show late, the menu fades in)
@@ -559,6 +560,13 @@ class CareerSoak {
     last_ = r;
   }
 
+  // Past the run's frames, a moment the case must have killed in and has not yet: the kills look
+  // for it (a booking's at the half-time break before it, the others in the moment itself).
+  bool wanted(const std::string& moment) const {
+    return fig_.frames >= static_cast<std::uint64_t>(opt_.frames) && !fig_.killedDuring.count(moment) &&
+           std::find(opt_.mustSee.begin(), opt_.mustSee.end(), "kill during " + moment) != opt_.mustSee.end();
+  }
+
   void step() {
     World& w = tw_.world();
     shapeOpponent();
@@ -572,19 +580,16 @@ class CareerSoak {
       const bool quick = moment == "claim" || moment == "purchase";
       const bool beforeBooking = moment == "half time" || moment == "half-time board" ||
                                  moment == "shoot-out" || moment == "full-time board";
-      // Past the run's frames, with a booking's kill still wanted, every break before one is tried.
-      const bool wantBooking = fig_.frames >= static_cast<std::uint64_t>(opt_.frames) &&
-                               !fig_.killedDuring.count("booking") &&
-                               std::find(opt_.mustSee.begin(), opt_.mustSee.end(), "kill during booking") !=
-                                   opt_.mustSee.end();
-      const double chance = quick           ? 0.25
-                            : beforeBooking ? (wantBooking && moment == "half time" ? 0.2 : 0.01)
+      const double chance = quick           ? (wanted(moment) ? 0.6 : 0.25)
+                            : beforeBooking ? (wanted("booking") && moment == "half time" ? 0.2 : 0.01)
                             : hot           ? 0.004
                                             : 0.001;
       if (thumb_.chance(chance)) arm(quick ? 3 : 6);
     }
-    // A kill at a frame's end.
-    if (thumb_.chance(hot ? 0.002 : 0.0005)) {
+    // A kill at a frame's end; often, past the run's frames, in a moment whose kill is still wanted
+    // (those of a booking, a claim and a purchase come at their writes).
+    const bool atWrites = moment == "booking" || moment == "claim" || moment == "purchase";
+    if (thumb_.chance(!atWrites && wanted(moment) ? 0.05 : hot ? 0.002 : 0.0005)) {
       ++fig_.frameKills;
       ++fig_.killedDuring[moment];
       note("killed at a frame's end during " + moment);
