@@ -10,7 +10,6 @@
 #include "game/screens.h"
 #include "platform/world.h"
 #include "profile/player_data.h"
-#include "profile/profile_keys.h"
 #include "shell/kinds.h"
 #include "ui/draw.h"
 
@@ -81,7 +80,7 @@ void BoardBonus::grantBoardBonus() {
   if (amount != 0) {
     world().create(kind::money);
     // The bonus is stored as it is paid, then the whole club a frame later.
-    if (pd) pd->saveKeys({{profile_key::funds, Value(pd->funds)}});
+    if (pd) pd->saveFunds();
     if (pd) pd->arm(PlayerData::kSaveProfile, 1);
     world().restartScreen();
   }

@@ -119,6 +119,8 @@ public:
   // written whole from the profile in memory, never as a map of just these keys. False when the
   // write failed.
   bool saveKeys(const ValueMap& changes);
+  // saveKeys for the funds alone: money paid or taken is on disk before what it bought or paid for.
+  bool saveFunds();
 
   // The outcome of a save of the club's data, for the warning that saves are failing. Only noted:
   // the profile tells it after its own saves and when it is created.

@@ -101,6 +101,8 @@ void PlayerData::resetProfile() {
   world().restartGame();
 }
 
+bool PlayerData::saveFunds() { return saveKeys({{profile_key::funds, Value(funds)}}); }
+
 bool PlayerData::saveKeys(const ValueMap& changes) {
   Storage& st = *svc().storage;
   std::optional<ValueMap> stored = st.loadMap(kFile);

@@ -9,7 +9,6 @@
 #include "platform/storage.h"
 #include "platform/world.h"
 #include "profile/player_data.h"
-#include "profile/profile_keys.h"
 #include "rewards/rewardcontroller.h"
 #include "shell/effects/toast.h"
 #include "shell/kinds.h"
@@ -66,7 +65,7 @@ void FreeMoney::grantFreeMoney() {
   }
   // The funds reach the disk before the lock: a run killed in between may pay the bonus twice,
   // never lose one that is locked.
-  const bool fundsSaved = pd->saveKeys({{profile_key::funds, Value(pd->funds)}});
+  const bool fundsSaved = pd->saveFunds();
   pd->arm(PlayerData::kSaveProfile, 1);
   locked = true;
   click_time = now() + kWait;

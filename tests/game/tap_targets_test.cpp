@@ -11,18 +11,12 @@
 
 #include "game/screens.h"
 #include "platform/world.h"
+#include "support/boxes.h"
 #include "support/test_world.h"
 #include "career_soak.h"
 
 namespace tovik::test {
 namespace {
-
-bool overlap(const Box& a, const Box& b) { return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2; }
-
-std::string boxText(const Box& b) {
-  return "(" + std::to_string(int(b.x1)) + ", " + std::to_string(int(b.y1)) + ")-(" + std::to_string(int(b.x2)) +
-         ", " + std::to_string(int(b.y2)) + ")";
-}
 
 // A backdrop takes the taps the rest leaves: its area is the whole play area.
 bool wholePlayArea(const Box& b) { return b.x1 <= 0 && b.y1 <= 0 && b.x2 >= 1750 && b.y2 >= 1000; }

@@ -18,9 +18,9 @@
 #include "match/playerface.h"
 #include "match/scoreboard.h"
 #include "match_fixture.h"
-#include "platform/art.h"
 #include "platform/headless/recording_canvas.h"
 #include "profile/kinds.h"
+#include "support/boxes.h"
 #include "support/test_world.h"
 
 namespace tovik::test {
@@ -417,34 +417,21 @@ TEST(TovikReaction, HidesNoTapTargetOfTheLiveView) {
   const SpriteInfo* info = art->find(Metext::kReactionSprite);
   ASSERT_NE(info, nullptr);
   std::vector<Box> tovik;
-  for (const DrawnSprite& s : m.sprites()) {
-    if (s.name != Metext::kReactionSprite) continue;
-    const double left = s.x - info->originX * s.xscale, top = s.y - info->originY * s.yscale;
-    tovik.push_back({left, top, left + info->width * s.xscale, top + info->height * s.yscale});
-  }
+  for (const DrawnSprite& s : m.sprites())
+    if (s.name == Metext::kReactionSprite) tovik.push_back(drawnBox(s, *info));
   ASSERT_EQ(tovik.size(), 1u);
   const std::set<std::string> crossing = {kind::fieldrunnersmal, kind::fieldflyer, kind::fieldrunner};
-  int targets = 0;
-  for (Component* c : m.tw.world().components()) {
-    const auto area = c->hitArea();
-    if (!c->active() || !area || crossing.count(c->kind()) || c->kind() == kind::metext) continue;
-    ++targets;
-    const Box& t = tovik.front();
-    EXPECT_FALSE(area->x1 < t.x2 && t.x1 < area->x2 && area->y1 < t.y2 && t.y1 < area->y2)
-        << c->kind() << " at (" << area->x1 << ", " << area->y1 << ")-(" << area->x2 << ", " << area->y2
-        << ") lies under Tovik";
-  }
-  EXPECT_GE(targets, 2) << "the coach boost and the skip button at least";
-  // Nor do they lie over one another.
   std::vector<Component*> live;
   for (Component* c : m.tw.world().components())
     if (c->active() && c->hitArea() && !crossing.count(c->kind()) && c->kind() != kind::metext) live.push_back(c);
-  for (std::size_t i = 0; i < live.size(); ++i)
-    for (std::size_t j = i + 1; j < live.size(); ++j) {
-      const Box a = *live[i]->hitArea(), b = *live[j]->hitArea();
-      EXPECT_FALSE(a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2)
-          << live[i]->kind() << " and " << live[j]->kind() << " overlap";
-    }
+  EXPECT_GE(live.size(), 2u) << "the coach boost and the skip button at least";
+  for (std::size_t i = 0; i < live.size(); ++i) {
+    const Box a = *live[i]->hitArea();
+    EXPECT_FALSE(overlap(a, tovik.front())) << live[i]->kind() << " at " << boxText(a) << " lies under Tovik";
+    // Nor do they lie over one another.
+    for (std::size_t j = i + 1; j < live.size(); ++j)
+      EXPECT_FALSE(overlap(a, *live[j]->hitArea())) << live[i]->kind() << " and " << live[j]->kind() << " overlap";
+  }
 }
 
 }  // namespace

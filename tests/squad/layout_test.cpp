@@ -11,6 +11,7 @@
 #include "platform/numbers.h"
 #include "platform/utf8.h"
 #include "squad/squad_layout.h"
+#include "support/boxes.h"
 #include "squad_fixture.h"
 
 namespace tovik::test {
@@ -18,13 +19,6 @@ namespace {
 
 // The drawn frame of a card: 54 to each side, 66 above and 60 below its centre.
 Box cardFrame(const PlayerCard& c) { return {c.x - 54, c.y - 66, c.x + 54, c.y + 60}; }
-
-bool overlap(const Box& a, const Box& b) { return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2; }
-
-std::string boxText(const Box& b) {
-  return "(" + std::to_string(b.x1) + ", " + std::to_string(b.y1) + ")-(" + std::to_string(b.x2) + ", " +
-         std::to_string(b.y2) + ")";
-}
 
 struct Obstacle {
   std::string what;
@@ -41,10 +35,7 @@ std::vector<Obstacle> furniture(TestWorld& tw) {
   const ArtLibrary* art = tw.world().svc().art;
   for (const DrawnSprite& s : tw.canvas().sprites()) {
     if (s.name != "spr_header_bar" || !art) continue;
-    if (const SpriteInfo* info = art->find(s.name)) {
-      const double left = s.x - info->originX * s.xscale, top = s.y - info->originY * s.yscale;
-      out.push_back({"the header bar", {left, top, left + info->width * s.xscale, top + info->height * s.yscale}});
-    }
+    if (const SpriteInfo* info = art->find(s.name)) out.push_back({"the header bar", drawnBox(s, *info)});
   }
   return out;
 }

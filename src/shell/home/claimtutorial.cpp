@@ -7,7 +7,6 @@
 #include "platform/storage.h"
 #include "platform/world.h"
 #include "profile/player_data.h"
-#include "profile/profile_keys.h"
 #include "shell/effects/toast.h"
 #include "shell/home/home_layout.h"
 #include "shell/home/homeui.h"
@@ -69,7 +68,7 @@ void ClaimTutorial::cashIn() {
   if (Analytics* a = svc().analytics) a->event(kEvent);
   // The funds reach the disk before the flag that locks the bonus: a run killed in between finds
   // the bonus to claim again, never a claimed bonus that was not paid.
-  const bool fundsSaved = pd->saveKeys({{profile_key::funds, Value(pd->funds)}});
+  const bool fundsSaved = pd->saveFunds();
   if (fundsSaved) svc().storage->writeNumber(PlayerData::kSection, kTasksClaimedKey, 1);
   pd->arm(PlayerData::kSaveProfile, 1);
   arm(kRestartHome, kRestartDelay);

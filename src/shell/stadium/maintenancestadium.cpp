@@ -8,7 +8,6 @@
 #include "platform/storage.h"
 #include "platform/world.h"
 #include "profile/player_data.h"
-#include "profile/profile_keys.h"
 #include "shell/effects/toast.h"
 #include "shell/sound/sound.h"
 #include "shell/stadium/stadium.h"
@@ -53,7 +52,7 @@ void MaintenanceStadium::onTap(Point) {
   if (auto* card = world().first<Stadium>()) card->upkeep = 100;
   playEffect(world(), sound::Sounddrill);
   // The price reaches the disk in the same moment as the upkeep, not a frame after it.
-  p->saveKeys({{profile_key::funds, Value(p->funds)}});
+  p->saveFunds();
   p->arm(PlayerData::kSaveProfile, 1);
   svc().storage->writeNumber(PlayerData::kSection, "upkeep", 0);
   raiseToast(world(), "OH YES!!!", "Fixed that stadium right up!");

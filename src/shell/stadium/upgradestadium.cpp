@@ -7,7 +7,6 @@
 #include "platform/storage.h"
 #include "platform/world.h"
 #include "profile/player_data.h"
-#include "profile/profile_keys.h"
 #include "shell/effects/toast.h"
 #include "shell/sound/sound.h"
 #include "shell/stadium/stadium.h"
@@ -62,7 +61,7 @@ void UpgradeStadium::onTap(Point) {
   g().set(global::stadiumlevel, level);
   // The price reaches the disk in the same moment as the new stadium, not a frame after it.
   p->funds = f;
-  p->saveKeys({{profile_key::funds, Value(f)}});
+  p->saveFunds();
   Storage& s = *svc().storage;
   s.writeNumber(PlayerData::kSection, "degrond", level);
   s.writeNumber(PlayerData::kSection, "upkeep", 0);  // a new stadium starts fully maintained
