@@ -54,8 +54,7 @@ void MatchFriendly::onDraw(Canvas& c) {
   const double bodyY = y - 5;
   TextDraw t = centredText(label, Font::Body19, textX, bodyY - 14);
   const double room = kFriendlyW - 100;
-  const double width = c.textSize(t.text, t.font, -1, -1).w;
-  if (width > room) t.scale = room / width;
+  fitText(c, t, room);
   t.color = tint == colors::white ? colors::white : Color::rgb(190, 190, 190);
   drawShadowText(c, t);
   TextDraw b = centredText("WIN BONUS " + numText(matchreward / 1e6) + " MILLION", Font::Small14, textX, bodyY + 16);

@@ -59,8 +59,7 @@ void Tournament1B::onDraw(Canvas& c) {
   drawShadowText(c, centredText(styletext, Font::Body24, x, y + kStyleDy));
   // The longest prize line ("22 M PER MATCH") is narrowed to stay inside the panel.
   TextDraw prize = centredText("GRAND PRIZE: " + prizetext, Font::Title32, x, y + kPrizeDy);
-  const double width = c.textSize(prize.text, prize.font, -1, -1).w;
-  if (width > kPrizeMaxW) prize.scale = kPrizeMaxW / width;
+  fitText(c, prize, kPrizeMaxW);
   drawShadowText(c, prize);
 }
 

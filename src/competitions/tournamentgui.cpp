@@ -44,8 +44,7 @@ void TournamentGUI::onDraw(Canvas& c) {
     const double rowY = kLadderTop + (row - 1) * kLadderStep;
     const double room = kLadderW - kBadgeW - 22;
     TextDraw t = centredText(kRowNames[row - 1], Font::Small14, kLadderX + kBadgeW / 2, rowY);
-    const double width = c.textSize(t.text, t.font, -1, -1).w;
-    if (width > room) t.scale = room / width;
+    fitText(c, t, room);
     drawShadowText(c, t);
     TextDraw n = centredText(std::to_string(row), Font::Small14, kLadderX - kLadderW / 2 + 8 + kBadgeW / 2, rowY);
     n.color = Color::rgb(27, 42, 74);

@@ -122,8 +122,7 @@ void RefreshTransferMarket::onDraw(Canvas& c) {
   }
   drawPicture(c, w, kPicture, x, y, kRefreshW, kRefreshH, tint);
   TextDraw t = centredText(label, Font::Body24, x + kLabelDx, y - 3);
-  const double width = c.textSize(t.text, t.font, -1, -1).w;
-  if (width > kLabelW) t.scale = kLabelW / width;
+  fitText(c, t, kLabelW);
   drawShadowText(c, t);
 }
 

@@ -192,8 +192,7 @@ void Rewards::drawCupWin(Canvas& c) {
   t.xscale = t.yscale = kTrophySize / 220.0 * (1 + 0.03 * std::sin(shownFor * 0.11));
   c.sprite(t);
   TextDraw n = line(cupname, Font::Title32, kTrophyX, kCupNameY);
-  const double nw = c.textSize(n.text, n.font, -1, -1).w;
-  if (nw > 330) n.scale = 330 / nw;
+  fitText(c, n, 330);
   drawShadowText(c, n);
 
   drawShadowText(c, line("TOURNAMENT PRIZE", Font::Title32, kRightX, kPrizeLabelY));

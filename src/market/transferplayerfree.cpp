@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "market/card_text.h"
 #include "market/claim_layout.h"
 #include "market/kinds.h"
 #include "market/market_files.h"

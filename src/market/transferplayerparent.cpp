@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "market/card_text.h"
 #include "market/kinds.h"
 #include "market/market_layout.h"
 #include "market/market_popup.h"

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "market/card_text.h"
 #include "market/kinds.h"
 #include "market/market_layout.h"
 #include "market/market_offer.h"

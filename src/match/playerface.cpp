@@ -122,8 +122,8 @@ void Playerface::onDraw(Canvas& c) {
     caption_.y = kBoxY;
     caption_.halign = HAlign::Left;
     caption_.valign = VAlign::Middle;
-    const double width = c.textSize(caption_.text, caption_.font, -1, -1).w;
-    caption_.scale = width > kTextRight - kTextLeft ? (kTextRight - kTextLeft) / width : 1.0;
+    caption_.scale = 1;
+    fitText(c, caption_, kTextRight - kTextLeft);
   }
   shadowed(c, caption_, 2);
   drawMark(c);

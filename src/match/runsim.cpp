@@ -88,8 +88,7 @@ TextDraw plainText(std::string s, Font font, double x, double y, Color colour = 
 
 // A text scaled down, when it must, to fit a width.
 TextDraw fitted(Canvas& c, TextDraw t, double maxW) {
-  const Size size = c.textSize(t.text, t.font, -1, -1);
-  if (size.w > maxW) t.scale = maxW / size.w;
+  fitText(c, t, maxW);
   return t;
 }
 

@@ -429,8 +429,7 @@ void Scoreboard::drawLive(Canvas& c) {
   drawPicture(c, w, "spr_live_header", hx + 667, hy + 65, 1334, 130);
   auto shadowed = [&](const std::string& text, Font font, double tx, double ty, Color ink, double maxW) {
     TextDraw d = centredText(text, font, tx, ty);
-    const double width = c.textSize(d.text, d.font, -1, -1).w;
-    if (maxW > 0 && width > maxW) d.scale = maxW / width;
+    fitText(c, d, maxW);
     TextDraw sh = d;
     sh.x += 3;
     sh.y += 3;

@@ -36,8 +36,7 @@ Color kitColour(const Globals& g, const char* key) {
 
 // A text drawn within a width, shrunk when it is wider.
 void fittedText(Canvas& c, TextDraw d, double maxW, bool shadow) {
-  const double width = c.textSize(d.text, d.font, -1, -1).w;
-  if (width > maxW && width > 0) d.scale = maxW / width;
+  fitText(c, d, maxW);
   if (shadow) drawShadowText(c, d, 2, 2);
   else c.text(d);
 }

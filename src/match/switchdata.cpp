@@ -38,8 +38,7 @@ void Switchdata::onDraw(Canvas& c) {
   if (!board) return;
   drawStretched(c, world(), "spr_board_toggle", x, y, kToggleW, kToggleH);
   TextDraw d = centredText(board->fullmatchstats ? "2nd half stats" : "Full match stats", Font::Body24, x, y);
-  const double width = c.textSize(d.text, d.font, -1, -1).w;
-  if (width > kToggleW - 30) d.scale = (kToggleW - 30) / width;
+  fitText(c, d, kToggleW - 30);
   drawShadowText(c, d, 2, 2);
 }
 

@@ -53,8 +53,7 @@ void fillBox(Canvas& c, double x1, double y1, double x2, double y2, Color fill) 
 
 // A text over its black shadow 2 right and 2 lower, shrunk to maxW when it is wider.
 void shadowed(Canvas& c, TextDraw d, double maxW) {
-  const double width = c.textSize(d.text, d.font, -1, -1).w;
-  if (maxW > 0 && width > maxW) d.scale = maxW / width;
+  fitText(c, d, maxW);
   drawShadowText(c, std::move(d), 2, 2);
 }
 

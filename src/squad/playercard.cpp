@@ -70,18 +70,6 @@ void drawStaminaBar(Canvas& c, double x1, double top, double x2, double bottom, 
   c.rect(x1, top, x2, bottom, colors::black, 1, true);
 }
 
-TextDraw cardText(const std::string& s, Font f, double x, double y, HAlign h, VAlign v, Color col) {
-  TextDraw t;
-  t.text = s;
-  t.font = f;
-  t.x = x;
-  t.y = y;
-  t.halign = h;
-  t.valign = v;
-  t.color = col;
-  return t;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- team strength
@@ -422,11 +410,10 @@ void PlayerCard::drawCard(Canvas& c) {
   drawPicture(c, w, low ? "spr_card_shield_low" : "spr_card_shield", x - 36, y - 42, 38, 44);
   if (int f = letterIconFrame(type); f >= 0) drawPicture(c, w, "spr_letter_icons", x + 36, y - 44, 32, 32, colors::white, 1, f);
 
-  TextDraw rating = cardText(low ? "3" : std::to_string(main), Font::Body19, x - 36, y - 46, HAlign::Center,
-                             VAlign::Middle, colors::white);
+  TextDraw rating = cardText(low ? "3" : std::to_string(main), Font::Body19, x - 36, y - 46, HAlign::Center, 1, colors::white);
   drawShadowText(c, rating);
   Color letterColour = outOfPosition(type, number, backto_y) ? Color::rgb(255, 0, 0) : colors::white;
-  drawShadowText(c, cardText(number2, Font::Small14, x + 36, y - 46, HAlign::Center, VAlign::Middle, letterColour));
+  drawShadowText(c, cardText(number2, Font::Small14, x + 36, y - 46, HAlign::Center, 1, letterColour));
   drawName(c);
 
   if (w.currentScreen() == screen::Room4_team_matchprep) drawStaminaBar(c, x + 44, y - 30, x + 50, y + 33, stamina);
@@ -435,10 +422,9 @@ void PlayerCard::drawCard(Canvas& c) {
 void PlayerCard::drawName(Canvas& c) {
   // The strip goes over the foot of the face, the name inside it: a long name is narrowed to fit.
   drawPicture(c, world(), "spr_card_name", x, y + kNameStripY, kNameStripW, kNameStripH);
-  TextDraw t = cardText(utf8Left(name, kNameChars), Font::Small14, x, y + kNameTextY, HAlign::Center, VAlign::Middle,
+  TextDraw t = cardText(utf8Left(name, kNameChars), Font::Small14, x, y + kNameTextY, HAlign::Center, 1,
                         colors::white);
-  const double width = c.textSize(t.text, t.font, -1, -1).w;
-  if (width > kNameTextW) t.scale = kNameTextW / width;
+  fitText(c, t, kNameTextW);
   drawShadowText(c, t, 0, 1.5);
 }
 
@@ -468,8 +454,8 @@ void PlayerCard::drawPopup(Canvas& c) {
   // The panel darkened so the white title and value read on it.
   drawPicture(c, w, "spr_panel", x, y + 20, 860, 547, Color::rgb(80, 100, 150));
   if (!sprite.empty()) spriteAt(c, sprite, x, y + 62, 1.2);
-  drawShadowText(c, cardText("Tovik " + name, Font::Body24, x, y - 120, HAlign::Center, VAlign::Middle, colors::white));
-  drawShadowText(c, cardText("MARKET VALUE: " + valuedraw, Font::Body19, x, y - 50, HAlign::Center, VAlign::Middle,
+  drawShadowText(c, cardText("Tovik " + name, Font::Body24, x, y - 120, HAlign::Center, 1, colors::white));
+  drawShadowText(c, cardText("MARKET VALUE: " + valuedraw, Font::Body19, x, y - 50, HAlign::Center, 1,
                              colors::white),
                  2, 2);
 }

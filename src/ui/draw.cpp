@@ -40,6 +40,25 @@ TextDraw centredText(std::string text, Font font, double x, double y) {
   return t;
 }
 
+TextDraw cardText(const std::string& s, Font f, double x, double y, HAlign h, double scale, Color colour) {
+  TextDraw t;
+  t.text = s;
+  t.font = f;
+  t.x = x;
+  t.y = y;
+  t.halign = h;
+  t.valign = VAlign::Middle;
+  t.scale = scale;
+  t.color = colour;
+  return t;
+}
+
+void fitText(Canvas& c, TextDraw& t, double width) {
+  if (width <= 0) return;
+  const double w = c.textSize(t.text, t.font, -1, -1).w * t.scale;
+  if (w > width) t.scale *= width / w;
+}
+
 void drawShadowText(Canvas& c, TextDraw d, double dx, double dy) {
   TextDraw shadow = d;
   shadow.color = colors::black;

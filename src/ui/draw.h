@@ -15,6 +15,13 @@ class World;
 // A text centred on (x, y) in the given font, white unless changed.
 TextDraw centredText(std::string text, Font font, double x, double y);
 
+// A line at (x, y), centred vertically, aligned by h, at a scale and in a colour.
+TextDraw cardText(const std::string& s, Font f, double x, double y, HAlign h, double scale = 1,
+                  Color colour = colors::white);
+
+// Narrows a line, when it must, so that it is at most `width` wide (a width of 0 or less: as it is).
+void fitText(Canvas& c, TextDraw& t, double width);
+
 // Text drawn twice for a shadow: black dy lower (and dx right), then in its own colour.
 void drawShadowText(Canvas& c, TextDraw d, double dx = 0, double dy = 2);
 

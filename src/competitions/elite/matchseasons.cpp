@@ -52,8 +52,7 @@ void send(World& w, const char* id) {
 
 // A shadowed text narrowed to fit a width.
 void fittedText(Canvas& c, TextDraw t, double maxW) {
-  const double width = c.textSize(t.text, t.font, -1, -1).w;
-  if (width > maxW) t.scale = maxW / width;
+  fitText(c, t, maxW);
   drawShadowText(c, t);
 }
 

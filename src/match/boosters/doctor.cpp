@@ -65,8 +65,7 @@ void Doctor::onDraw(Canvas& c) {
     drawPicture(c, w, picture, x, y + kEmptyDy, kEmptySize, kEmptySize, colors::white, 0.5);
     TextDraw t = centredText(halftime ? "out of drinks!" : "out of inhalers", Font::Small14, x, y + kEmptyTextDy);
     t.color = Color::rgb(255, 122, 92);
-    const double width = c.textSize(t.text, t.font, -1, -1).w;
-    if (width > kToolW - 12) t.scale = (kToolW - 12) / width;
+    fitText(c, t, kToolW - 12);
     drawShadowText(c, t);
   }
   drawToolBar(c, x, y, pd ? pd->fitness : 0);

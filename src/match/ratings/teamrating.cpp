@@ -64,8 +64,7 @@ void Teamrating::onDraw(Canvas& c) {
     if (w.currentScreen() == screen::Room4_team) {
       drawPicture(c, w, "spr_rating_plate", x, y + kPlateDy, kPlateW, kPlateH);
       TextDraw label = centredText("TEAM RATING", Font::Body19, x + kLabelX, y + kBarDy);
-      const double width = c.textSize(label.text, label.font, -1, -1).w;
-      if (width > kLabelW) label.scale = kLabelW / width;
+      fitText(c, label, kLabelW);
       drawShadowText(c, label);
       c.bar(x + kBarX1, y + kBarDy - kBarH / 2, x + kBarX2, y + kBarDy + kBarH / 2, std::clamp(progres, 0.0, 100.0),
             kBarBack, kBarEmpty, kBarFull, true);

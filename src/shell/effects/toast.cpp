@@ -99,8 +99,8 @@ void Toast::onDraw(Canvas& c) {
   auto line = [&](const std::string& text, double dy) {
     t.text = text;
     t.y = y + dy;
-    const double width = c.textSize(text, t.font, -1, -1).w;
-    t.scale = width > kLineWidth ? kLineWidth / width : 1;
+    t.scale = 1;
+    fitText(c, t, kLineWidth);
     drawShadowText(c, t);
   };
   line(message, 75);

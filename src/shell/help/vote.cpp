@@ -59,8 +59,7 @@ void Vote::onDraw(Canvas& c) {
   World& w = world();
   drawPicture(c, w, "spr_vote_button", x, y, kW, kH, tint, 1, icon);
   TextDraw t = centredText(label, Font::Body19, x + kLabelDx, y - 3);
-  const double width = c.textSize(t.text, t.font, -1, -1).w;
-  if (width > kLabelRoom) t.scale = kLabelRoom / width;
+  fitText(c, t, kLabelRoom);
   drawShadowText(c, t);
   if (!heading.empty()) drawShadowText(c, centredText(heading, Font::Body19, kHeadingX, y - kHeadingAbove));
 }
